@@ -1,0 +1,95 @@
+#include "zu/hox/ByteBuffer.h"
+
+#include "zu/hox/NumericCast.h"
+#include "zu/hox/SafeInteger.h"
+#include "zu/hox/TaskMemory.h"
+#include "zu/hox/osdep/AtomicInt32.h"
+
+#include <functional>
+
+namespace zu::hox {
+namespace {
+
+/// A tenth more than is needed and at least 128 bytes, where that still fits a size.
+std::uint32_t withSpareRoom(std::uint32_t needed) noexcept {
+    constexpr std::uint32_t leastSpare = 128;
+    const std::uint64_t generous = std::uint64_t{needed} + std::max(leastSpare, needed / 10);
+    return std::in_range<std::uint32_t>(generous) ? static_cast<std::uint32_t>(generous) : needed;
+}
+
+} // namespace
+
+struct ByteBuffer::Header : DLLAlloced {
+    ~Header() { taskMemFree(data); }
+
+    osdep::AtomicInt32 refCount{1};
+    std::uint8_t* data = nullptr;
+    std::uint32_t capacity = 0;
+    std::uint8_t* end = nullptr;
+};
+
+ByteBuffer::ByteBuffer(const ByteBuffer& other) noexcept : header_(other.header_) {
+    if (header_) header_->refCount.increment();
+}
+
+const std::uint8_t* ByteBuffer::data() const noexcept {
+    return header_ ? header_->data : nullptr;
+}
+
+std::uint32_t ByteBuffer::size() const noexcept {
+    return header_ ? static_cast<std::uint32_t>(header_->end - header_->data) : 0;
+}
+
+std::uint32_t ByteBuffer::capacity() const noexcept {
+    return header_ ? header_->capacity : 0;
+}
+
+void ByteBuffer::append(ByteView bytes) {
+    if (bytes.empty()) return;
+    const auto count = NumericCast<std::uint32_t>(bytes.size());
+    const std::uint32_t needed = (SafeSize(size()) + count).value();
+
+    // A second handle keeps a source inside this buffer alive while the bytes move.
+    const bool isOwn = std::less_equal<>()(data(), bytes.data()) && std::less<>()(bytes.data(), data() + size());
+    const ByteBuffer source = isOwn ? *this : ByteBuffer();
+    makeUnshared();
+    if (needed > capacity()) reallocate(withSpareRoom(needed));
+    header_->end = std::ranges::copy(bytes, header_->end).out;
+}
+
+std::span<std::uint8_t> ByteBuffer::grow(std::uint32_t count) {
+    const std::uint32_t needed = (SafeSize(size()) + count).value();
+    makeUnshared();
+    if (needed > capacity()) reallocate(needed);
+    return {std::exchange(header_->end, header_->end + count), count};
+}
+
+void ByteBuffer::truncate(std::uint32_t count) {
+    if (count > size()) raise(exception::OutOfRange());
+    if (count == 0) return;
+    makeUnshared();
+    header_->end -= count;
+}
+
+void ByteBuffer::release() noexcept {
+    Header* const header = std::exchange(header_, nullptr);
+    if (header && header->refCount.decrement() == 0) delete header;
+}
+
+/// Afterwards there is a header, and it is this handle's alone.
+void ByteBuffer::makeUnshared() {
+    if (header_ && !header_->refCount.greaterThan(1)) return;
+    ByteBuffer own;
+    own.header_ = new Header;
+    std::ranges::copy(view(), own.grow(size()).begin());
+    std::swap(header_, own.header_);
+}
+
+void ByteBuffer::reallocate(std::uint32_t capacity) {
+    const std::uint32_t kept = size();
+    header_->data = static_cast<std::uint8_t*>(taskMemRealloc(header_->data, capacity));
+    header_->capacity = capacity;
+    header_->end = header_->data + kept;
+}
+
+} // namespace zu::hox
