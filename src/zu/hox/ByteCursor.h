@@ -75,15 +75,20 @@ private:
     ShortInputHandler onShortInput_;
 };
 
-/// Writes into room that somebody else owns. Running out of it is a `BufferOverflow` without a location.
+/// Writes into room that somebody else owns.
 class ByteWriter {
 public:
-    explicit ByteWriter(std::span<std::uint8_t> room) noexcept : rest_(room) {}
+    /// Throws a format's own error for running out of room. It never returns.
+    using NoRoomHandler = void (*)();
+
+    /// By default, running out of room is a `BufferOverflow` without a location.
+    explicit ByteWriter(std::span<std::uint8_t> room, NoRoomHandler onNoRoom = throwBufferOverflow) noexcept
+        : rest_(room), onNoRoom_(onNoRoom) {}
 
     std::size_t remaining() const noexcept { return rest_.size(); }
 
     void require(std::size_t count) const {
-        if (count > rest_.size()) throw exception::BufferOverflow();
+        if (count > rest_.size()) onNoRoom_();
     }
 
     /// Steps over the next `count` bytes, which the caller fills.
@@ -103,7 +108,10 @@ public:
     }
 
 private:
+    [[noreturn]] static void throwBufferOverflow() { throw exception::BufferOverflow(); }
+
     std::span<std::uint8_t> rest_;
+    NoRoomHandler onNoRoom_;
 };
 
 inline void serializeBytes(ByteView source, ByteWriter& out) {
