@@ -17,6 +17,11 @@ constexpr C asciiLower(C c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<C>(c - 'A' + 'a') : c;
 }
 
+template <class C>
+constexpr C asciiUpper(C c) noexcept {
+    return c >= 'a' && c <= 'z' ? static_cast<C>(c - 'a' + 'A') : c;
+}
+
 /// The value of `c` as a digit of `base`, where the letters of either case count from ten; nothing if it is none.
 template <class C>
 constexpr std::optional<std::uint32_t> digitValue(C c, std::uint32_t base) noexcept {

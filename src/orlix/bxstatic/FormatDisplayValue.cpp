@@ -1,0 +1,45 @@
+#include "orlix/bxstatic/FormatDisplayValue.h"
+
+#include "zu/hox/Ascii.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace orlix {
+namespace {
+
+constexpr int significantDigits = 6;
+constexpr std::size_t mostAsterisks = 15;
+
+std::int32_t overflowText(std::span<char> buffer) noexcept {
+    const std::size_t count = std::min(buffer.size() - 1, mostAsterisks);
+    *std::fill_n(buffer.begin(), count, '*') = '\0';
+    return -static_cast<std::int32_t>(count);
+}
+
+/// Returns the new end of the text.
+char* trimExponent(char* first, char* last) noexcept {
+    char* const mark = std::find(first, last, 'E');
+    if (mark == last) return last;
+    char* const digits = std::find_if(mark, last, zu::hox::isAsciiDigit<char>);
+    char* const significant = std::find_if(digits, last - 1, [](char digit) { return digit != '0'; });
+    return std::shift_left(digits, last, significant - digits);
+}
+
+} // namespace
+
+std::int32_t FormatDisplayValue(double value, std::span<char> buffer) noexcept {
+    if (buffer.empty()) return 0;
+    char* const first = buffer.data();
+    // Unlike printf, this ignores whatever locale the host has set.
+    const auto [last, error] =
+        std::to_chars(first, &buffer.back(), value, std::chars_format::general, significantDigits);
+    if (error != std::errc()) return overflowText(buffer);
+
+    std::transform(first, last, first, zu::hox::asciiUpper<char>);
+    char* const end = trimExponent(first, last);
+    *end = '\0';
+    return static_cast<std::int32_t>(end - first);
+}
+
+} // namespace orlix
