@@ -108,7 +108,8 @@ private:
     ByteWriter contents() noexcept;
 
     void retype(fd::TypeCode code, ByteView value);
-    void convertScalar(fd::TypeCode resultCode, void* result) const;
+    void setInteger(fd::TypeCode code, std::uint64_t bits);
+    std::uint64_t toInteger(fd::TypeCode resultCode) const;
 
     std::uint8_t* buffer_ = nullptr;
     std::uint8_t* bufferEnd_ = nullptr;

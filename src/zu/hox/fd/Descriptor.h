@@ -27,6 +27,9 @@ inline void writeCode(TypeCode code, ByteWriter& out) {
 /// Rounds up to an even number; raises `OutOfRange` when there is none.
 std::uint32_t even(std::uint32_t size);
 
+/// Takes `size` bytes, and steps over the padding of an odd size unless the input ends before it.
+ByteView takePadded(ByteReader& in, std::size_t size);
+
 /// Steps over one whole descriptor and returns its type entry. Input that ends early fails in the way of `in`.
 ByteView takeTypeEntry(ByteReader& in);
 

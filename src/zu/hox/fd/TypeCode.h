@@ -47,4 +47,11 @@ enum class TypeCode : std::uint16_t {
     AttributeName = 0x4003,
 };
 
+/// Whether `code` is one of the integers and floats of up to 64 bits.
+constexpr bool isNumber(TypeCode code) noexcept {
+    using enum TypeCode;
+    return code == Int8 || code == UInt8 || code == Int16 || code == UInt16 || code == Int32 || code == UInt32 ||
+           code == Float32 || code == Int64 || code == UInt64 || code == Float64;
+}
+
 } // namespace zu::hox::fd
