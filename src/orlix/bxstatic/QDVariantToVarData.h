@@ -1,0 +1,24 @@
+#pragma once
+
+#include "orlix/bxstatic/VarData.h"
+
+#include <cstdint>
+#include <span>
+
+/// Which of the host's composite types, besides arrays, a place admits. Both read as dictionaries.
+enum class QDVariantContext : std::uint32_t {
+    Plain = 0,
+    /// Clusters, whose elements must have names.
+    Cluster = 1,
+    /// Variants that hold only attributes.
+    Variant = 2,
+};
+
+/// Reads one value in the host's flattened form (see QDVariantFormat.h); neither range need be used up. Texts and keys
+/// are wide if `wideText`. An empty array is the null value. `name` receives the name of the outermost record, if any.
+///
+/// Any input is safe. What is cut short, malformed or nested too deeply raises `SyntaxError`, as do thousands of array
+/// elements that no data backs; a type that has no `VarData`, or that `context` does not admit, `UnableToConvert`.
+VarData QDVariantToVarData(std::span<const std::uint16_t> descriptor, zu::hox::ByteView data,
+                           QDVariantContext context = QDVariantContext::Plain, bool wideText = false,
+                           zu::hox::String* name = nullptr);
