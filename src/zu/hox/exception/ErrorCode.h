@@ -43,6 +43,7 @@ inline constexpr std::uint32_t accessDenied = 0x8ABC7019;
 inline constexpr std::uint32_t invalidRefnum = 0x8ABC701C;
 inline constexpr std::uint32_t nullRefnum = 0x8ABC701D;
 inline constexpr std::uint32_t classNotFound = 0x8ABC7022;
+inline constexpr std::uint32_t noUsableType = 0x8ABC7023;
 inline constexpr std::uint32_t invalidLocale = 0x8ABC7024;
 inline constexpr std::uint32_t invalidSequence = 0x8ABC7030;
 inline constexpr std::uint32_t badGuidString = 0x8ABC7032;
