@@ -18,6 +18,7 @@ public:
         std::int64_t count = 0;
         std::int64_t firstFailure = 0;
         std::int64_t failures = 0;
+        std::size_t failingSize = SIZE_MAX;
         std::unordered_set<void*> blocks;
     };
 
@@ -36,7 +37,7 @@ private:
         if (FAILED(CoRegisterMallocSpy(this))) throw std::runtime_error("cannot spy on the task allocator");
     }
 
-    SIZE_T PreAlloc(SIZE_T size) override { return refuses() ? 0 : size; }
+    SIZE_T PreAlloc(SIZE_T size) override { return refuses(size) ? 0 : size; }
     void* PostAlloc(void* block) override { return replace(nullptr, block); }
     void* PreFree(void* block, BOOL) override {
         replace(block, nullptr);
@@ -44,7 +45,7 @@ private:
     }
     SIZE_T PreRealloc(void* block, SIZE_T size, void** actual, BOOL) override {
         *actual = moving_ = block;
-        return refuses() ? 0 : size;
+        return refuses(size) ? 0 : size;
     }
     void* PostRealloc(void* block, BOOL) override { return block ? replace(moving_, block) : nullptr; }
 
@@ -62,10 +63,10 @@ private:
     void PreHeapMinimize() override {}
     void PostHeapMinimize() override {}
 
-    bool refuses() {
-        return withRecord([](Record& record) {
+    bool refuses(std::size_t size) {
+        return withRecord([&](Record& record) {
             const std::int64_t sinceFirstFailure = ++record.count - record.firstFailure;
-            return sinceFirstFailure >= 0 && sinceFirstFailure < record.failures;
+            return size >= record.failingSize || (sinceFirstFailure >= 0 && sinceFirstFailure < record.failures);
         });
     }
 
@@ -113,6 +114,10 @@ void TaskAllocations::failNth(std::int64_t n, std::int64_t length) {
         record.firstFailure = record.count + n;
         record.failures = length;
     });
+}
+
+void TaskAllocations::failFromSize(std::size_t size) {
+    Spy::instance().withRecord([&](Spy::Record& record) { record.failingSize = size; });
 }
 
 bool TaskAllocations::hasFailed() const {

@@ -21,6 +21,9 @@ public:
     /// Makes the `n`th request from now fail, counting from 1, and `length - 1` after it.
     void failNth(std::int64_t n, std::int64_t length = 1);
 
+    /// Makes every request for `size` bytes or more fail.
+    void failFromSize(std::size_t size);
+
     /// Whether the request named by `failNth` has come.
     bool hasFailed() const;
 };

@@ -1,0 +1,63 @@
+#include "tests/decoders/Decoders.h"
+
+#include "tests/support/Bytes.h"
+#include "tests/support/FlexSamples.h"
+#include "zu/hox/Base64.h"
+#include "zu/hox/FlexData.h"
+#include "zu/hox/fd/Descriptor.h"
+
+namespace zu::test {
+namespace {
+
+using namespace hox;
+using namespace hox::exception;
+
+/// Descriptor and data in one range, as they lie in a `FlexData`.
+void measureFlexValue(ByteView bytes) {
+    const ByteView entry = fd::skipPrefixes(bytes);
+    fd::dataSize(entry);
+    fd::dataSize(entry, entry.subspan(fd::entrySize(entry)));
+}
+
+void readFlexData(ByteView bytes) {
+    ByteReader in(bytes);
+    FlexData value;
+    value.readFrom(in);
+
+    FlexData attributes;
+    Bytes records(2 * (24 + 2 * 16));
+    if (value.isWaveform()) value.getWaveform(2, records, &attributes);
+    if (value.isWaveformArray()) value.getWaveformArray(2, 2, records);
+    if (fd::isNumber(value.typeCode())) value.toInt64();
+}
+
+} // namespace
+
+std::vector<Decoder> decoders() {
+    return {
+        {"FlexDescriptor",
+         measureFlexValue,
+         anyOf<SyntaxError, OutOfRange>,
+         {flex::measurementAttribute + "0B00" + flex::waveformEntry("0101") + flex::threeByteWaveform,
+          "0080 0008 0200 14000000 0108 0200 06000000 000A 06000000 0509 01000000 01000000 01000000 4100 0000 0100 0141",
+          "0008 0100 0E000000 0008 0100 06000000 0100 02000000 05000000 07000000",
+          "0308 0001 1000 00000000 0000 0800 00000000 0100 0000 0800 00000000 0200 0000 0800 00000000 0300 01020304"}},
+        {"FlexData",
+         readFlexData,
+         anyOf<DeserializationError, SyntaxError, InvalidArgument>,
+         {"0E000000 0204 000000000000F03F", flex::waveform, flex::waveformArray}},
+        {"WideString",
+         [](ByteView bytes) {
+             ByteReader in(bytes);
+             WString().deserialize(in);
+         },
+         anyOf<DeserializationError, InvalidSequence>,
+         {"06000000 41 C3A9 E282AC"}},
+        {"Base64",
+         [](ByteView bytes) { base64Decode(String(asText(bytes))); },
+         anyOf<DeserializationError>,
+         {"5A6D3976 596D453D"}},
+    };
+}
+
+} // namespace zu::test
