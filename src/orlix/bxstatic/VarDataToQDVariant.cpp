@@ -1,0 +1,196 @@
+#include "orlix/bxstatic/VarDataToQDVariant.h"
+
+#include "orlix/bxstatic/QDVariantFormat.h"
+#include "zu/hox/AbsTime.h"
+#include "zu/hox/NumericCast.h"
+#include "zu/hox/SafeInteger.h"
+
+namespace VarDataToQDVariant {
+namespace {
+
+using namespace zu::hox;
+using namespace orlix::qdvariant;
+using exception::UnableToConvert;
+using Kind = VarData::Kind;
+
+/// The length and the type, with which every record starts.
+constexpr std::uint32_t headWords = 2;
+constexpr std::uint32_t stringWords = 2;
+constexpr std::uint32_t arrayWords = 3;
+constexpr std::uint32_t countBytes = sizeof(std::uint32_t);
+
+[[noreturn]] void noRoom() {
+    raise(exception::BufferOverflow());
+}
+
+Type typeOfNumber(VarData::Tag tag) {
+    using enum VarData::Tag;
+    switch (tag) {
+    case Double: return Type::Double;
+    case Int8: return Type::Int8;
+    case Int16: return Type::Int16;
+    case Int32: return Type::Int32;
+    case UInt8: return Type::UInt8;
+    case UInt16: return Type::UInt16;
+    case UInt32:
+    case BitField: return Type::UInt32;
+    case Float: return Type::Float;
+    }
+    raise(UnableToConvert());
+}
+
+Type typeOf(const VarData& value) {
+    switch (value.kind()) {
+    case Kind::Null: return Type::Void;
+    case Kind::Boolean: return Type::Boolean;
+    case Kind::Number: return typeOfNumber(value.tag());
+    case Kind::AnsiString:
+    case Kind::WideString:
+    case Kind::Raw: return Type::String;
+    case Kind::Time: return Type::TimeStamp;
+    case Kind::Vector:
+        // Without an element there is nothing to take the element's type from.
+        if (value.size() == 0) raise(UnableToConvert());
+        return Type::Array;
+    default: raise(UnableToConvert());
+    }
+}
+
+bool haveSameRecord(const VarData& a, const VarData& b) {
+    const Type type = typeOf(a);
+    return type == typeOf(b) && (type != Type::Array || haveSameRecord(a.getElement(0), b.getElement(0)));
+}
+
+std::uint32_t recordWords(const VarData& value, std::string_view name) {
+    if (name.size() > longestName) raise(UnableToConvert());
+    std::uint32_t words = headWords + (name.empty() ? 0 : nameWords(static_cast<std::uint32_t>(name.size())));
+    const Type type = typeOf(value);
+    if (type == Type::String) words += stringWords;
+    if (type == Type::Array) words += arrayWords + recordWords(value.getElement(0), {});
+    return words;
+}
+
+SafeSize dataBytes(const VarData& value);
+
+SafeSize arrayBytes(const VarData& vector) {
+    const Kind elementKind = vector.getElement(0).kind();
+    SafeSize bytes = countBytes;
+    for (const VarData& element : vector.elements()) {
+        if (element.kind() != elementKind) raise(UnableToConvert());
+        bytes += dataBytes(element);
+    }
+    return bytes;
+}
+
+SafeSize dataBytes(const VarData& value) {
+    switch (typeOf(value)) {
+    case Type::Boolean:
+    case Type::Int8:
+    case Type::UInt8: return sizeof(std::uint8_t);
+    case Type::Int16:
+    case Type::UInt16: return sizeof(std::uint16_t);
+    case Type::Int32:
+    case Type::UInt32: return sizeof(std::uint32_t);
+    case Type::Float: return sizeof(float);
+    case Type::Double: return sizeof(double);
+    case Type::TimeStamp: return sizeof(AbsTime);
+    case Type::String: return SafeSize(countBytes) + value.convertedTo(Kind::AnsiString).size();
+    case Type::Array: return arrayBytes(value);
+    default: return 0;
+    }
+}
+
+void writeName(std::string_view name, ByteWriter& out) {
+    std::array<std::uint8_t, nameWords(longestName) * sizeof(std::uint16_t)> counted{};
+    ByteWriter packer(counted);
+    packer.write<std::uint8_t>(static_cast<std::uint8_t>(name.size()));
+    serializeBytes(asBytes(name), packer);
+
+    ByteReader words(counted);
+    for (std::uint32_t count = nameWords(counted.front()); count > 0; --count) {
+        out.write<std::uint16_t>(words.read<std::uint16_t, std::endian::big>());
+    }
+}
+
+void writeRecord(const VarData& value, std::string_view name, ByteWriter& out) {
+    const Type type = typeOf(value);
+    out.write<std::uint16_t>(NumericCast<std::uint16_t>(recordWords(value, name) * sizeof(std::uint16_t)));
+    out.write<std::uint16_t>(static_cast<std::uint16_t>(type) | (name.empty() ? 0 : nameFlag));
+    if (type == Type::Array) out.write<std::uint16_t>(1);
+    if (type == Type::Array || type == Type::String) {
+        out.write<std::uint16_t>(variableSize);
+        out.write<std::uint16_t>(variableSize);
+    }
+    if (type == Type::Array) writeRecord(value.getElement(0), {}, out);
+    if (!name.empty()) writeName(name, out);
+}
+
+template <Number T>
+void write(std::type_identity_t<T> number, ByteWriter& out) {
+    out.write<T, std::endian::big>(number);
+}
+
+/// Signed types keep the low bits of a 32-bit integer, unsigned ones of a 64-bit integer.
+template <std::integral T>
+void writeTruncated(const VarData& number, ByteWriter& out) {
+    using Intermediate = std::conditional_t<std::is_signed_v<T>, std::int32_t, std::int64_t>;
+    write<T>(static_cast<T>(floatToInteger<Intermediate>(number.toDouble())), out);
+}
+
+void writeString(const VarData& value, ByteWriter& out) {
+    const VarData narrow = value.convertedTo(Kind::AnsiString);
+    const std::optional<std::string_view> text = narrow.getAnsiText();
+    if (!text) raise(UnableToConvert());
+    write<std::uint32_t>(NumericCast<std::uint32_t>(text->size()), out);
+    serializeBytes(asBytes(*text), out);
+}
+
+void writeTime(const AbsTime& time, ByteWriter& out) {
+    write<std::int64_t>(time.seconds, out);
+    write<std::uint64_t>(time.fraction, out);
+}
+
+void writeData(const VarData& value, ByteWriter& out);
+
+void writeArray(const VarData& vector, ByteWriter& out) {
+    write<std::uint32_t>(vector.size(), out);
+    const VarData first = vector.getElement(0);
+    for (const VarData& element : vector.elements()) {
+        if (!haveSameRecord(element, first)) raise(UnableToConvert());
+        writeData(element, out);
+    }
+}
+
+void writeData(const VarData& value, ByteWriter& out) {
+    switch (typeOf(value)) {
+    case Type::Boolean: return write<std::uint8_t>(value.toBool(), out);
+    case Type::Int8: return writeTruncated<std::int8_t>(value, out);
+    case Type::Int16: return writeTruncated<std::int16_t>(value, out);
+    case Type::Int32: return writeTruncated<std::int32_t>(value, out);
+    case Type::UInt8: return writeTruncated<std::uint8_t>(value, out);
+    case Type::UInt16: return writeTruncated<std::uint16_t>(value, out);
+    case Type::UInt32: return writeTruncated<std::uint32_t>(value, out);
+    case Type::Float: return write<float>(static_cast<float>(value.toDouble()), out);
+    case Type::Double: return write<double>(value.toDouble(), out);
+    case Type::TimeStamp: return writeTime(value.getTime().value(), out);
+    case Type::String: return writeString(value, out);
+    case Type::Array: return writeArray(value, out);
+    default: return;
+    }
+}
+
+} // namespace
+
+Sizes measure(const VarData& value, std::string_view name) {
+    return {recordWords(value, name), dataBytes(value).value()};
+}
+
+void flatten(const VarData& value, std::span<std::uint16_t> descriptor, std::span<std::uint8_t> data,
+             std::string_view name) {
+    ByteWriter words({reinterpret_cast<std::uint8_t*>(descriptor.data()), descriptor.size_bytes()}, noRoom);
+    writeRecord(value, name, words);
+    ByteWriter bytes(data, noRoom);
+    writeData(value, bytes);
+}
+
+} // namespace VarDataToQDVariant
