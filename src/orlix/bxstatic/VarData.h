@@ -173,6 +173,7 @@ public:
     zu::hox::WString toWideString() const;
 
     /// Replaces a host variant or flex data by its plain value, where it has one, and says whether it did.
+    /// Running out of memory is not taken for having none.
     bool unwrap();
 
     /// Unwraps, and converts what that leaves. A target with no rule for the source gives its empty value, and so do
@@ -232,6 +233,7 @@ public:
 private:
     class Converter;
     class Reader;
+    template <class Sink>
     class Writer;
 
     static constexpr std::uint32_t countedBit = 0x1000;
@@ -262,6 +264,9 @@ private:
         return guts<I>();
     }
 
+    bool hasKnownGuts() const noexcept;
+    std::string_view ansiCharacters() const;
+    std::wstring_view wideCharacters() const;
     orlix::IVectorGuts* vectorGuts() const noexcept;
     orlix::IDictionaryGuts& writableDictionary();
     void makeUnique();
