@@ -1,7 +1,6 @@
 #include "zu/hox/LoadSharedLibrary.h"
 
-#include <new>
-#include <stdexcept>
+#include "zu/hox/exception/ModuleException.h"
 
 namespace zu::hox {
 
@@ -13,12 +12,8 @@ RefPtr<IRefCounted> getLibraryInterface(const osdep::SharedLibrary& library, std
         return nullptr;
     } catch (const exception::Exception&) {
         raise(exception::Exception());
-    } catch (const std::bad_alloc&) {
-        throw std::bad_alloc();
-    } catch (const std::exception& error) {
-        throw std::runtime_error(error.what());
     } catch (...) {
-        throw std::bad_exception();
+        exception::rethrowFromModule();
     }
 }
 
