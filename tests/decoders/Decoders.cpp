@@ -1,9 +1,13 @@
 #include "tests/decoders/Decoders.h"
 
+#include "security/ACL.h"
+#include "security/Credentials.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FlexSamples.h"
 #include "zu/hox/Base64.h"
+#include "zu/hox/ByteBuffer.h"
 #include "zu/hox/FlexData.h"
+#include "zu/hox/RefPtr.h"
 #include "zu/hox/fd/Descriptor.h"
 
 namespace zu::test {
@@ -53,6 +57,25 @@ std::vector<Decoder> decoders() {
          },
          anyOf<DeserializationError, InvalidSequence>,
          {"06000000 41 C3A9 E282AC"}},
+        {"ACL",
+         [](ByteView bytes) {
+             ByteReader in(bytes);
+             ByteBuffer written;
+             SerializeToBuffer(security::ACL(in), written);
+         },
+         anyOf<DeserializationError, InvalidSequence>,
+         {"67000000 0B000000 01000000 38000000 07000000 0102030405060708090A0B0C0D0E0F10"
+          "10000000 03000000 09000000 02000000 1616CB5DDE8A96448D70895D84034A17"
+          "01000000 1F000000 03000000 03000000 62C3A9 10000000 03000000 FFFFFFFF 00000000"}},
+        {"Credentials",
+         [](ByteView bytes) {
+             ByteReader in(bytes);
+             ByteBuffer written;
+             SerializeToBuffer(*makeRef<security::Credentials>(in), written);
+         },
+         anyOf<DeserializationError, InvalidSequence>,
+         {"39000000 7F000000 03000000 416E6E 01000000 78 02000000 D1D2 0A000000"
+          "0102030405060708090A0B0C0D0E0F10 0C000000 03000000 62C3A9"}},
         {"Base64",
          [](ByteView bytes) { base64Decode(String(asText(bytes))); },
          anyOf<DeserializationError>,
