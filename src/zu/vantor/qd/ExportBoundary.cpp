@@ -1,5 +1,6 @@
 #include "zu/vantor/qd/ExportBoundary.h"
 
+#include "zu/hox/ReleaseAssert.h"
 #include "zu/hox/qd/LStr.h"
 
 #include <cstddef>
@@ -33,6 +34,10 @@ void setConnectionError(ErrorCluster* error, std::int32_t code, const char* sour
 
 void setConfigurationError(ErrorCluster* error, std::int32_t code, const char* source) noexcept {
     setError(error, code, [&](LStrHandle* target) { hox::qd::setLStrHandle(source, target); });
+}
+
+void reportIfUnexpected(const std::exception& error, Unexpected which, const std::source_location& at) noexcept {
+    if (which == Unexpected::Any || Failure::of(error).isForeign) hox::reportUnexpectedException(error, at);
 }
 
 } // namespace zu::vantor::qd
