@@ -31,7 +31,9 @@ public:
 
     /// Both raise `InvalidArgument` for a family that they do not know or a size that does not suit it.
     static IPAddress fromBytes(std::span<const std::uint8_t> bytes, Family family);
-    static IPAddress fromSockaddr(const sockaddr& address, std::size_t length);
+    static IPAddress fromSockaddr(const sockaddr* address, std::size_t length);
+    /// Nothing where `fromSockaddr` raises.
+    static std::optional<IPAddress> tryFromSockaddr(const sockaddr* address, std::size_t length);
 
     /// Reads "1.2.3.4" or an IPv6 text such as "fe80::1%12". The empty text is the empty address.
     static std::optional<IPAddress> tryParse(const String& text);

@@ -13,7 +13,7 @@ namespace zu::hox::osdep {
 class IniFile {
 public:
     /// A relative path starts at the current directory.
-    IniFile(String path, String section) noexcept;
+    IniFile(const char* path, String section) noexcept;
 
     const String& section() const noexcept { return section_; }
     bool loaded() const noexcept { return loaded_; }

@@ -7,6 +7,11 @@
 
 namespace zu::hox::osdep {
 
+inline constexpr const wchar_t* localhost = L"localhost";
+
+/// A longer text is neither the name nor the address of any machine.
+inline constexpr std::uint32_t longestHostText = 512;
+
 /// Takes a host name or the text of an address. The first test of a name may wait for the resolver.
 bool IsLocalMachine(const WString& name);
 bool IsLocalHost(const IPAddress& address);

@@ -3,11 +3,13 @@
 #include "zu/hox/StringBase.h"
 #include "zu/hox/exception/Exception.h"
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
-// Text to number. Every failure raises `UnableToConvert`.
+// Text to number. A failure raises `UnableToConvert`, unless the result is optional.
 
 namespace zu::hox::osdep {
 
@@ -38,6 +40,15 @@ T StringToInteger(const StringBase<C>& text, std::uint32_t base = 10, Parsing pa
         if (magnitude > largest) raise(exception::UnableToConvert());
     }
     return static_cast<T>(negative ? 0 - magnitude : magnitude);
+}
+
+/// Reads a text of digits alone: nothing for a sign, a prefix, a blank or a value that `T` cannot hold.
+template <std::unsigned_integral T>
+std::optional<T> digitsToUnsigned(std::string_view text, int base = 10) noexcept {
+    T value{};
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value, base);
+    return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
 }
 
 /// Reads the finite decimal number that follows any blanks, and ignores the rest. A null name is the global locale.

@@ -1,0 +1,111 @@
+#include "zu/variable/Escaping.h"
+
+#include "zu/hox/Ascii.h"
+#include "zu/hox/osdep/LocalHost.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zu::variable {
+namespace {
+
+using hox::WString;
+
+constexpr wchar_t escapeMark = L'%';
+constexpr wchar_t replacement = L'_';
+constexpr std::size_t escapeLength = 3;
+constexpr std::uint32_t hexadecimal = 16;
+
+constexpr int longestSequence = 6;
+constexpr int continuationBits = 6;
+constexpr int continuationOnes = 1;
+
+struct Decoded {
+    wchar_t character;
+    std::size_t escapes = 1;
+};
+
+void encodeEscape(wchar_t character, WString& text) {
+    constexpr std::wstring_view digits = L"0123456789ABCDEF";
+    const wchar_t escape[] = {escapeMark, digits[character / hexadecimal % hexadecimal],
+                              digits[character % hexadecimal]};
+    text.append(escape, escapeLength);
+}
+
+/// The byte of the `index`th escape of a run that begins `text`.
+std::optional<std::uint8_t> decodeEscapedByte(std::wstring_view text, std::size_t index) noexcept {
+    const std::size_t start = index * escapeLength;
+    if (text.size() < start + escapeLength || text[start] != escapeMark) return std::nullopt;
+    const auto high = hox::digitValue(text[start + 1], hexadecimal);
+    const auto low = hox::digitValue(text[start + 2], hexadecimal);
+    if (!high || !low) return std::nullopt;
+    return static_cast<std::uint8_t>(*high * hexadecimal + *low);
+}
+
+/// What follows the leading ones of a UTF-8 byte.
+unsigned payloadOf(std::uint8_t byte) noexcept {
+    return byte & (0xFFu >> std::countl_one(byte));
+}
+
+Decoded decodeEscape(std::wstring_view text) noexcept {
+    const auto lead = decodeEscapedByte(text, 0);
+    if (!lead) return {replacement};
+    const int length = std::countl_one(*lead);
+    if (length == 0) return {*lead};
+    if (length == continuationOnes || length > longestSequence) return {replacement};
+
+    unsigned value = payloadOf(*lead);
+    for (int index = 1; index < length; ++index) {
+        const auto byte = decodeEscapedByte(text, index);
+        if (!byte || std::countl_one(*byte) != continuationOnes) return {replacement};
+        value = value << continuationBits | payloadOf(*byte);
+    }
+    return {static_cast<wchar_t>(value), static_cast<std::size_t>(length)};
+}
+
+} // namespace
+
+WString percentEscapeWide(std::wstring_view text, std::wstring_view set) {
+    WString escaped;
+    for (const wchar_t character : text) {
+        if (set.find(character) == set.npos) {
+            escaped.append(1, character);
+        } else {
+            encodeEscape(character, escaped);
+        }
+    }
+    return escaped;
+}
+
+hox::String percentEscape(std::wstring_view text, std::wstring_view set) {
+    return hox::String(percentEscapeWide(text, set));
+}
+
+WString percentUnescape(std::wstring_view text) {
+    WString plain;
+    for (std::size_t mark; (mark = text.find(escapeMark)) != text.npos;) {
+        const auto [character, escapes] = decodeEscape(text.substr(mark));
+        plain.append(text.substr(0, mark)).append(1, character);
+        text.remove_prefix(std::min(mark + escapes * escapeLength, text.size()));
+    }
+    plain.append(text);
+    return plain;
+}
+
+WString percentUnescapeToLower(std::wstring_view text) {
+    WString plain = percentUnescape(text);
+    hox::osdep::ToLower(plain);
+    return plain;
+}
+
+WString hostForm(std::wstring_view host) {
+    if (host.find(L':') == host.npos) return percentEscapeWide(host);
+    return L"[" + percentEscapeWide(host, L"%") + L"]";
+}
+
+WString hostFromForm(std::wstring_view written) {
+    const bool isBracketed = written.size() > 2 && written.starts_with(L'[');
+    return percentUnescapeToLower(isBracketed ? written.substr(1, written.size() - 2) : written);
+}
+
+} // namespace zu::variable

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "zu/hox/StringBase.h"
+
+#include <string_view>
+
+// Percent escapes, and the written form of a host.
+
+namespace zu::variable {
+
+/// What a scheme, a host name or a path segment may hold only as an escape.
+inline constexpr std::wstring_view reservedCharacters = L"%:/?#[]@!$&*+;=";
+
+/// Writes each character of `set`, which is ASCII, as "%XX". The second form then narrows the text.
+hox::WString percentEscapeWide(std::wstring_view text, std::wstring_view set = reservedCharacters);
+hox::String percentEscape(std::wstring_view text, std::wstring_view set = reservedCharacters);
+
+/// Reads escapes as UTF-8, one UTF-16 unit to a sequence. A malformed one gives '_'.
+hox::WString percentUnescape(std::wstring_view text);
+hox::WString percentUnescapeToLower(std::wstring_view text);
+
+/// A host as a URL spells it: escaped, and between brackets when it is an IPv6 address.
+hox::WString hostForm(std::wstring_view host);
+/// The reverse, in lower case.
+hox::WString hostFromForm(std::wstring_view written);
+
+} // namespace zu::variable

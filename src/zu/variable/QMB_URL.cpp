@@ -1,0 +1,24 @@
+#include "zu/variable/QMB_URL.h"
+
+#include "zu/hox/osdep/LocalHost.h"
+
+namespace zu::variable {
+
+using hox::OrlixURL;
+
+OrlixURL QMB_URL::toOrlixURL(bool useLocalhost) const {
+    OrlixURL path;
+    const bool namesMachine = hasHost() || useLocalhost;
+    path.setKind(namesMachine ? OrlixURL::Kind::Network : OrlixURL::Kind::LocalMachine);
+    if (namesMachine) path.append(OrlixURL::Segment(hasHost() ? hostText() : hox::osdep::localhost));
+    for (hox::WString& name : decodedSegments()) path.append(OrlixURL::Segment(std::move(name)));
+    return path;
+}
+
+void QMB_URL::parse(const hox::WString& text, Range schemeRange, Range hierPart, Status& status) {
+    URL::parse(text, schemeRange, hierPart, status);
+    if (hasPort()) status.record(statusCode::portNotAllowed);
+    if (pathKind() == PathKind::Relative) status.record(statusCode::relativePathNotAllowed);
+}
+
+} // namespace zu::variable

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "zu/hox/Noncopyable.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zu::test {
+
+/// Answers in place of the resolver and the adapter list while it lives, by redirecting this program's imports.
+/// Other modules keep the real ones. There is one at a time.
+class FakeNetwork : hox::Noncopyable {
+public:
+    struct Adapter {
+        std::uint32_t type;
+        std::vector<std::uint8_t> hardware;
+        std::vector<std::string> addresses;
+    };
+
+    FakeNetwork();
+    ~FakeNetwork();
+
+    /// Names and the texts of their addresses. The canonical name of a host is its name and ".example".
+    std::map<std::string, std::vector<std::string>> hosts;
+    /// With none, the query fails.
+    std::vector<Adapter> adapters;
+
+    int lookups = 0;
+    int adapterQueries = 0;
+};
+
+} // namespace zu::test
