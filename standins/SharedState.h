@@ -26,6 +26,7 @@ public:
         if (!state_) throw std::bad_alloc();
     }
 
+    T& operator*() const noexcept { return *state_; }
     T* operator->() const noexcept { return state_.get(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "zu/vantor/MonadLibrary.h"
 
+#include "standins/install/Install.h"
 #include "standins/monads/Monads.h"
 #include "tests/support/Expect.h"
 #include "tests/support/PrivateRegistry.h"
@@ -41,11 +42,9 @@ protected:
 
     /// The I/O server's library under another file name.
     WString copyAs(const wchar_t* name) const {
-        wchar_t program[MAX_PATH];
-        GetModuleFileNameW(nullptr, program, MAX_PATH);
         const auto copy = folder.path() / name;
         std::filesystem::create_directories(copy.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(program).replace_filename(L"Simulator.mnd"), copy);
+        std::filesystem::copy_file(standins::moduleFolder() / L"Simulator.mnd", copy);
         return copy.c_str();
     }
 

@@ -59,6 +59,8 @@ protected:
     IrqsObject& stored() const;
 
 private:
+    void reset() noexcept;
+
     hox::RefPtr<IrqsObject> object_;
     hox::Guid id_;
 };

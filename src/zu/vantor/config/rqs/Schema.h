@@ -81,6 +81,9 @@ inline constexpr PropertyId libraryPath = 0xB8C0000A;
 inline constexpr PropertyId platforms = 0xE2C08007;
 } // namespace property::monadClass
 
+/// Among the platforms of a monad class, marks one whose library is where its stored path says.
+inline constexpr const wchar_t* platform64Bit = L"64BIT";
+
 namespace property::classConfiguration {
 inline constexpr PropertyId name = 0xB8C00006;
 inline constexpr PropertyId configuration = 0xE2C00007;
