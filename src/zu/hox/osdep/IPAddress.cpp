@@ -65,8 +65,9 @@ std::optional<ByteList> parseGroups(const String& text) {
     return bytes.size() == IPAddress::ipv6Size ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+/// A resolver may pack its socket addresses without regard to alignment.
 template <class Record>
-Record recordAt(const sockaddr* address) noexcept {
+Record recordAt(const void* address) noexcept {
     Record record;
     std::memcpy(&record, address, sizeof record);
     return record;
@@ -92,13 +93,14 @@ IPAddress IPAddress::fromSockaddr(const sockaddr* address, std::size_t length) {
 }
 
 std::optional<IPAddress> IPAddress::tryFromSockaddr(const sockaddr* address, std::size_t length) {
-    if (!address) return std::nullopt;
-    if (address->sa_family == AF_UNSPEC) return IPAddress();
-    if (address->sa_family == AF_INET && length >= sizeof(sockaddr_in)) {
+    if (!address || length < sizeof(ADDRESS_FAMILY)) return std::nullopt;
+    const auto family = recordAt<ADDRESS_FAMILY>(address);
+    if (family == AF_UNSPEC) return IPAddress();
+    if (family == AF_INET && length >= sizeof(sockaddr_in)) {
         const in_addr bytes = recordAt<sockaddr_in>(address).sin_addr;
         return fromBytes(std::bit_cast<std::array<std::uint8_t, ipv4Size>>(bytes), Family::IPv4);
     }
-    if (address->sa_family != AF_INET6 || length < sizeof(sockaddr_in6)) return std::nullopt;
+    if (family != AF_INET6 || length < sizeof(sockaddr_in6)) return std::nullopt;
     const auto record = recordAt<sockaddr_in6>(address);
     IPAddress result = fromBytes(record.sin6_addr.s6_addr, Family::IPv6);
     result.scopeId_ = record.sin6_scope_id;
