@@ -10,8 +10,13 @@
 namespace zu::bench {
 namespace {
 
-double nanosecondsToSerialize(const VarData& value, std::int64_t calls) {
-    return nanosecondsPer(calls, [&] {
+/// For an action long enough to be timed singly: of many calls, one runs undisturbed.
+double fastestCall(auto action) {
+    return nanosecondsPer(1, action, 100);
+}
+
+double nanosecondsToSerialize(const VarData& value) {
+    return fastestCall([&] {
         hox::ByteBuffer buffer;
         keep(value.serializeTo(buffer, VarData::Form::Full));
     });
@@ -37,17 +42,17 @@ void inlineKinds(Table& table) {
 
 void longString(Table& table) {
     const std::string text(1 << 20, 'x');
-    const double copy = nanosecondsPer(50, [&] {
+    const double copy = fastestCall([&] {
         const hox::Owned<void*, hox::taskMemFree> block(hox::taskMemAlloc(text.size()));
         keep(std::memcpy(block.get(), text.data(), text.size()));
     });
     table.figure("serialise a 1 MB string / allocate and copy it",
-                 nanosecondsToSerialize(std::string_view(text), 50) / copy, "x", 1.5);
+                 nanosecondsToSerialize(std::string_view(text)) / copy, "x", 1.5);
 }
 
 void longVector(Table& table) {
-    const double shorter = nanosecondsToSerialize(numbers(10'000), 50);
-    const double longer = nanosecondsToSerialize(numbers(100'000), 5);
+    const double shorter = nanosecondsToSerialize(numbers(10'000));
+    const double longer = nanosecondsToSerialize(numbers(100'000));
     table.time("serialise one number of a vector", longer / 100'000);
     table.figure("serialise 100,000 numbers / 10,000", longer / shorter, "x", 12);
 }

@@ -1,5 +1,6 @@
 #include "tests/decoders/Decoders.h"
 
+#include "orlix/bxstatic/VarData.h"
 #include "security/ACL.h"
 #include "security/Credentials.h"
 #include "tests/support/Bytes.h"
@@ -35,6 +36,15 @@ void readFlexData(ByteView bytes) {
     if (fd::isNumber(value.typeCode())) value.toInt64();
 }
 
+void readFullVarData(ByteView bytes) {
+    VarData::deserialize(bytes, VarData::Form::Full).toWideString();
+}
+
+void readSizedVarData(ByteView bytes) {
+    ByteReader in(bytes);
+    VarData::deserializeSized(in, VarData::Form::Compact).serializedSize(VarData::Form::Full);
+}
+
 } // namespace
 
 std::vector<Decoder> decoders() {
@@ -50,6 +60,19 @@ std::vector<Decoder> decoders() {
          readFlexData,
          anyOf<DeserializationError, SyntaxError, InvalidArgument>,
          {"0E000000 0204 000000000000F03F", flex::waveform, flex::waveformArray}},
+        {"FullVarData",
+         readFullVarData,
+         anyOf<DeserializationErrorException>,
+         {"0C100000 02000000 06100000 01000000 6100 03000200 0000000000000040 0200000001"
+          " 0F100000 0000000000000080 00000000 00000000",
+          "12100000 07000000 0E00 4000 0100 FFFF FFFF 0400 0200 06000000 00000001 FFFE",
+          "13100000 34000000 0108 0100 1C000000 0340 0C000000 0009 01000000 6100 0008 0100 06000000 0209"
+          " 01000000 0C000000 0009 02000000 6263"}},
+        {"SizedVarData",
+         readSizedVarData,
+         anyOf<DeserializationError>,
+         {"3C000000 07300000 04000000 0A100000 0100 0200 01000000 09100000 02000000 00FF"
+          " 0E100000 01000000 01000000 01000000 AA 0D000000 01020304 0200000001"}},
         {"WideString",
          [](ByteView bytes) {
              ByteReader in(bytes);

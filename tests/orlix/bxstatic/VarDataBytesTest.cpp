@@ -82,9 +82,9 @@ TEST_F(VarDataBytes, ReadingNormalisesWhatOthersMayWrite) {
 }
 
 TEST_F(VarDataBytes, RefusesUnknownKindsAndUnbackedLengths) {
-    for (const auto body : {"010000", "05000000 0000000000000000", "07100000 00000000", "09100000 FFFFFFFF 0000",
-                            "06100000 00000080", "07300000 FFFFFFFF 05100000 01000000 61", "13100000 06000000 0020",
-                            "0E100000 01000000 01000000 01000000"}) {
+    for (const auto body :
+         {"010000", "05000000 0000000000000000", "07100000 00000000", "09100000 FFFFFFFF 0000", "06100000 00000080",
+          "07300000 FFFFFFFF 05100000 01000000 61", "13100000 06000000 0020", "0E100000 01000000 01000000 01000000"}) {
         SCOPED_TRACE(body);
         const Bytes bytes = fromHex(body);
         std::uint32_t consumed = 99;

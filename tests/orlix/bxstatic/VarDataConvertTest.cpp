@@ -24,8 +24,11 @@ VarData hostVariantOf(std::vector<std::uint16_t> descriptor, std::string_view da
 
 TEST(FormatDisplayValue, GivesSixDigitsAndAShortExponent) {
     const std::pair<double, std::string_view> cases[] = {
-        {1.5, "1.5"},           {0, "0"},        {0.0001, "0.0001"},       {0.00001, "1E-5"}, {100000, "100000"},
-        {1234567, "1.23457E+6"}, {1e20, "1E+20"}, {-2.5e-300, "-2.5E-300"}, {1e100, "1E+100"}, {-INFINITY, "-INF"},
+        {1.5, "1.5"},       {0, "0"},
+        {0.0001, "0.0001"}, {0.00001, "1E-5"},
+        {100000, "100000"}, {1234567, "1.23457E+6"},
+        {1e20, "1E+20"},    {-2.5e-300, "-2.5E-300"},
+        {1e100, "1E+100"},  {-INFINITY, "-INF"},
     };
     for (const auto& [number, expected] : cases) {
         char text[32];

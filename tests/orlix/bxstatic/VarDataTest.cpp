@@ -86,9 +86,22 @@ TEST_F(VarDataValue, TruncatesAndClampsToIntegers) {
 }
 
 TEST_F(VarDataValue, OrdersByKindAndThenByValue) {
-    const VarData ascending[] = {{}, false, true, -1.0, 2.0, valueOf("11000000 0100000000000000"),
-        valueOf("11000000 00000000000000FF"), "", "a", "b", L"", dictionaryOf({{1.0, false}}),
-        dictionaryOf({{1.0, true}}), vectorOf({}), vectorOf({1.0}), vectorOf({1.0, 1.0})};
+    const VarData ascending[] = {{},
+                                 false,
+                                 true,
+                                 -1.0,
+                                 2.0,
+                                 valueOf("11000000 0100000000000000"),
+                                 valueOf("11000000 00000000000000FF"),
+                                 "",
+                                 "a",
+                                 "b",
+                                 L"",
+                                 dictionaryOf({{1.0, false}}),
+                                 dictionaryOf({{1.0, true}}),
+                                 vectorOf({}),
+                                 vectorOf({1.0}),
+                                 vectorOf({1.0, 1.0})};
     for (const VarData& a : ascending) {
         for (const VarData& b : ascending) EXPECT_EQ(a.compare(b) <=> 0, &a <=> &b) << bodyOf(a) << ", " << bodyOf(b);
     }
@@ -155,7 +168,8 @@ TEST_F(VarDataValue, DictionariesFindCreateAndRemoveEntries) {
     dictionary.removeEntry(dictionary.find(L"k").key());
 
     std::wstring walked;
-    for (const auto& [key, value] : dictionary) walked += (key.toWideString() + L'=' + value.toWideString() + L';').view();
+    for (const auto& [key, value] : dictionary)
+        walked += (key.toWideString() + L'=' + value.toWideString() + L';').view();
     EXPECT_EQ(walked, L"1=uno;on=;");
 }
 
