@@ -54,7 +54,7 @@ void ByteBuffer::append(ByteView bytes) {
     const ByteBuffer source = isOwn ? *this : ByteBuffer();
     makeUnshared();
     if (needed > capacity()) reallocate(withSpareRoom(needed));
-    header_->end = std::ranges::copy(bytes, header_->end).out;
+    header_->end = copyBytes(bytes, header_->end);
 }
 
 std::span<std::uint8_t> ByteBuffer::grow(std::uint32_t count) {
@@ -81,7 +81,7 @@ void ByteBuffer::makeUnshared() {
     if (header_ && !header_->refCount.greaterThan(1)) return;
     ByteBuffer own;
     own.header_ = new Header;
-    std::ranges::copy(view(), own.grow(size()).begin());
+    copyBytes(view(), own.grow(size()).data());
     std::swap(header_, own.header_);
 }
 

@@ -25,6 +25,11 @@ inline std::string_view asText(ByteView bytes) noexcept {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// Copies in one block, where GCC's `std::ranges::copy` would go byte by byte. Returns the end of the copy.
+inline std::uint8_t* copyBytes(ByteView source, std::uint8_t* destination) noexcept {
+    return std::copy(source.begin(), source.end(), destination);
+}
+
 /// A type for which every bit pattern is a value.
 template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
@@ -115,7 +120,7 @@ private:
 };
 
 inline void serializeBytes(ByteView source, ByteWriter& out) {
-    std::ranges::copy(source, out.take(source.size()).begin());
+    copyBytes(source, out.take(source.size()).data());
 }
 
 inline void serializeU64(std::uint64_t value, ByteWriter& out) {

@@ -36,7 +36,7 @@ std::span<std::uint8_t> resizeLStr(std::size_t size, LStrHandle* target) {
 }
 
 void copyToLStrHandle(ByteView bytes, LStrHandle* target) {
-    std::ranges::copy(bytes, resizeLStr(bytes.size(), target).begin());
+    copyBytes(bytes, resizeLStr(bytes.size(), target).data());
 }
 
 void copyToLStrHandle(const String& text, LStrHandle* target) {
@@ -57,7 +57,7 @@ void setLStrHandle(const char* text, LStrHandle* target) {
     } else if (hostbind::DSSetHandleSize(*target, size) != 0) {
         throw std::bad_alloc();
     }
-    std::ranges::copy(bytes, setCount(*target, count).begin());
+    copyBytes(bytes, setCount(*target, count).data());
 }
 
 } // namespace zu::hox::qd
