@@ -17,7 +17,7 @@ namespace {
 
 /// "0x" and every digit of the type, in upper case.
 template <std::unsigned_integral T>
-VarData hexText(T value) {
+VarData formatHex(T value) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     constexpr std::size_t prefixLength = 2;
     std::array<char, prefixLength + 2 * sizeof(T)> text{'0', 'x'};
@@ -84,8 +84,8 @@ private:
         case Kind::Raw: return hox::asText(source.getRawBytes().value_or(hox::ByteView()));
         case Kind::Boolean: return source.toBool() ? "on" : "off";
         case Kind::Number:
-            return source.tag() == Tag::BitField ? hexText(source.clampToUInt32()) : displayText(source.number());
-        case Kind::UInt64: return hexText(source.payload_);
+            return source.tag() == Tag::BitField ? formatHex(source.clampToUInt32()) : displayText(source.number());
+        case Kind::UInt64: return formatHex(source.payload_);
         case Kind::Dictionary: return dictionaryText(source.guts<IDictionaryGuts>());
         case Kind::Time: return timeText(*source.getTime());
         case Kind::TimeValue: return displayText(source.toDouble());
