@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 
+#include "bench/Allocations.h"
 #include "zu/hox/FlexData.h"
 #include "zu/hox/fd/ConvertArray.h"
 #include "zu/hox/fd/Waveform.h"
@@ -38,6 +39,8 @@ void moveWaveforms(Table& table) {
     std::vector<std::uint8_t> record(hox::fd::waveformHeadSize + count * sizeof(double));
     hox::FlexData waveform;
     const auto build = [&] { waveform.setWaveform(TypeCode::Float64, count, record); };
+    table.figure("allocations to build a waveform",
+                 taskAllocationsOf([&] { hox::FlexData().setWaveform(TypeCode::Float64, count, record); }), "", 1);
     table.time("build a waveform of 1,000 doubles", nanosecondsPer(10'000, build));
     table.time("read a waveform of 1,000 doubles",
                nanosecondsPer(10'000, [&] { waveform.getWaveform(count, record); }));

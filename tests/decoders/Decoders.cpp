@@ -1,5 +1,6 @@
 #include "tests/decoders/Decoders.h"
 
+#include "orlix/bxstatic/QDVariantToVarData.h"
 #include "orlix/bxstatic/VarData.h"
 #include "security/ACL.h"
 #include "security/Credentials.h"
@@ -45,6 +46,19 @@ void readSizedVarData(ByteView bytes) {
     VarData::deserializeSized(in, VarData::Form::Compact).serializedSize(VarData::Form::Full);
 }
 
+/// The bytes are the descriptor, and the data is a run of counts of 1.
+void readHostDescriptor(ByteView bytes) {
+    static const Bytes data = fromHex("00000001 00000001 00000001 00000001 00000001 00000001 00000001 00000001");
+    const ByteView aligned = bytes.subspan(reinterpret_cast<std::uintptr_t>(bytes.data()) % 2);
+    QDVariantToVarData({reinterpret_cast<const std::uint16_t*>(aligned.data()), aligned.size() / 2}, data,
+                       QDVariantContext::Cluster);
+}
+
+void readHostVariant(ByteView bytes) {
+    constexpr std::uint16_t variant[] = {4, 0x0053};
+    QDVariantToVarData(variant, bytes, QDVariantContext::Variant, true);
+}
+
 } // namespace
 
 std::vector<Decoder> decoders() {
@@ -73,6 +87,17 @@ std::vector<Decoder> decoders() {
          anyOf<DeserializationError>,
          {"3C000000 07300000 04000000 0A100000 0100 0200 01000000 09100000 02000000 00FF"
           " 0E100000 01000000 01000000 01000000 AA 0D000000 01020304 0200000001"}},
+        {"HostDescriptor",
+         readHostDescriptor,
+         anyOf<SyntaxError, UnableToConvert>,
+         {"2000 5000 0200 1400 4040 0100 FFFF FFFF 0800 3000 FFFF FFFF 6101 0600 5440 6201",
+          "1800 4000 0100 FFFF FFFF 0E00 4000 0100 FFFF FFFF 0400 0000"}},
+        {"HostVariant",
+         readHostVariant,
+         anyOf<SyntaxError, UnableToConvert>,
+         {"0000005D 0004 0000 00000003 00000001 61 00000016 0008 0030 FFFF FFFF 00000002 6869 00000000"
+          "00000001 62 00000020 0010 4040 0001 FFFF FFFF 0004 0002 0178 00000002 0001 0002 00000000"
+          "00000001 63 0000000C 0004 0000 00000000"}},
         {"WideString",
          [](ByteView bytes) {
              ByteReader in(bytes);

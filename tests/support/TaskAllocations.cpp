@@ -33,10 +33,6 @@ public:
     }
 
 private:
-    Spy() {
-        if (FAILED(CoRegisterMallocSpy(this))) throw std::runtime_error("cannot spy on the task allocator");
-    }
-
     SIZE_T PreAlloc(SIZE_T size) override { return refuses(size) ? 0 : size; }
     void* PostAlloc(void* block) override { return replace(nullptr, block); }
     void* PreFree(void* block, BOOL) override {
@@ -94,11 +90,17 @@ void restart(bool watching) {
 } // namespace
 
 TaskAllocations::TaskAllocations() {
+    const HRESULT result = CoRegisterMallocSpy(&Spy::instance());
+    if (FAILED(result) && result != CO_E_OBJISREG) throw std::runtime_error("cannot spy on the task allocator");
     restart(true);
 }
 
 TaskAllocations::~TaskAllocations() {
     restart(false);
+}
+
+void TaskAllocations::withdraw() {
+    CoRevokeMallocSpy();
 }
 
 std::int64_t TaskAllocations::count() const {

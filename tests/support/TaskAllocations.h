@@ -12,6 +12,9 @@ public:
     TaskAllocations();
     ~TaskAllocations();
 
+    /// A watch slows the allocator down for good. This ends that, as soon as all blocks made since the first are freed.
+    static void withdraw();
+
     /// How many allocations and reallocations were asked for.
     std::int64_t count() const;
 
