@@ -83,7 +83,7 @@ void QdVariantCopy(QdVariant* source, QdVariant* destination);
 QdTypeWord QdVariantGetType(QdVariant* variant);
 /// With null `data`, makes the variant an empty value of the type.
 QdError QdVariantSetContents(QdVariant** variant, const void* data, QdTypeWord type);
-/// The value in the host's own layout; that of a string is an `LStrHandle`.
+/// Points to the value in the host's own layout; for a string, to its `LStrHandle`.
 void* QdVariantGetDataPtr(QdVariant* variant);
 /// `*inner` stays the property of `variant`.
 void QdVariantGetDataPtrAsQdVariant(QdVariant* variant, QdVariant** inner);

@@ -49,7 +49,7 @@ public:
     bool convertFrom(const Value& source);
 
     /// What `QdVariantGetDataPtr` gives.
-    void* native() { return flexCode_ == TypeCode::Text ? static_cast<void*>(text_) : data_.data(); }
+    void* native() { return flexCode_ == TypeCode::Text ? static_cast<void*>(&text_) : data_.data(); }
 
     /// The count of a string or of a one-dimensional array of scalars, else null. It may be lowered, and raised again.
     std::uint32_t* length() const;

@@ -1,17 +1,17 @@
 #include "zu/vantor/qd/QualityTable.h"
 
+#include "orlix/Quality.h"
+#include "orlix/RealTime.h"
+
 #include <algorithm>
 #include <array>
 
 namespace zu::vantor::qd {
 namespace {
 
-constexpr std::uint64_t unconvertibleBit = 0x40;
-constexpr std::uint64_t pendingBit = 0x20000;
+using namespace orlix::quality;
 
-// The stack's answers to a write that overflowed its buffer, and the host's warnings for them and for a stale read.
-constexpr std::int32_t stackValueLimitReached = 0x0ABC0130;
-constexpr std::int32_t stackByteLimitReached = 0x0ABC0131;
+// The host's warnings for a stale read, and for a write that overflowed the stack's buffer.
 constexpr std::int32_t noNewValue = 0x0ABC7002;
 constexpr std::int32_t valueLimitReached = 0x0ABC7003;
 constexpr std::int32_t byteLimitReached = 0x0ABC7004;
@@ -32,11 +32,11 @@ constexpr QualityCode warning(std::uint64_t mask, std::uint32_t code) {
 
 /// Gravest first. A bit that has no row (0x200 to 0x800, 0x20000000, 0x80000000, and all above bit 36) says nothing.
 constexpr std::array rows = {
-    error(0x200000, 0x8BBB0011),
+    error(disconnected, 0x8BBB0011),
     error(0x400000, 0x8BBB0012),
-    error(0x20, 0x8BBB0005),
+    error(unavailable, 0x8BBB0005),
     error(0x40000000, 0x8BBB0015),
-    error(0x1000000, 0x8BBB0014),
+    error(valueFailure, 0x8BBB0014),
     error(0x8, 0x8BBB0003),
     error(0x10, 0x8BBB0004),
     error(0x4, 0x8BBB0002),
@@ -53,14 +53,14 @@ constexpr std::array rows = {
     error(0x4000000, statusCode::badQuality),
     error(0x8000000, statusCode::badQuality),
     error(0x10000000, statusCode::badQuality),
-    warning(unconvertibleBit, statusCode::unconvertibleValue),
-    warning(pendingBit, 0x8BBB000D),
+    warning(noValue, statusCode::unconvertibleValue),
+    warning(notYetKnown, 0x8BBB000D),
     warning(0x2000, 0x8BBB0009),
     warning(0x1, 0x8BBB0000),
     warning(0x1000, 0x8BBB0008),
-    warning(0x200000000, statusCode::readBufferOverflow),
+    warning(readOverflow, statusCode::readBufferOverflow),
     warning(0x800000000, 0x8BBB003D),
-    warning(0x100000000, 0x8BBB003A),
+    warning(serverOverflow, 0x8BBB003A),
     warning(0x400000000, 0x8BBB003C),
     warning(0x1000000000, 0x0ABC7005),
     warning(0x100, 0x0001036A),
@@ -85,13 +85,13 @@ std::int32_t codeFromQuality(std::uint64_t quality, std::int32_t code) noexcept 
 }
 
 std::int32_t readWarningCode(std::uint64_t quality, std::int32_t code) noexcept {
-    return isGoodQuality(quality, code) && (quality & (pendingBit | unconvertibleBit)) == 0 ? noNewValue : code;
+    return isGoodQuality(quality, code) && (quality & (notYetKnown | noValue)) == 0 ? noNewValue : code;
 }
 
 std::int32_t writeWarningCode(std::int32_t result, std::uint64_t quality, std::int32_t code) noexcept {
     if (!isGoodQuality(quality, code)) return code;
-    if (result == stackValueLimitReached) return valueLimitReached;
-    if (result == stackByteLimitReached) return byteLimitReached;
+    if (result == orlix::result::valueLimitReached) return valueLimitReached;
+    if (result == orlix::result::byteLimitReached) return byteLimitReached;
     return code;
 }
 
@@ -101,6 +101,10 @@ void qualityCodes(std::uint64_t quality, std::int32_t code, hox::Vector<ErrorSta
     for (const QualityCode& row : rows) {
         if ((row.mask & quality) != 0) statuses->push_back({row.code, !row.reportAsWarning});
     }
+}
+
+std::uint64_t qualityForWriter(std::uint64_t quality) noexcept {
+    return quality & ~(noValue | valueFailure | serverOverflow | readOverflow);
 }
 
 } // namespace zu::vantor::qd

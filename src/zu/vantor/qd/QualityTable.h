@@ -44,4 +44,7 @@ std::int32_t writeWarningCode(std::int32_t result, std::uint64_t quality, std::i
 /// Appends the code, unless it is 0, and the status of each quality bit, gravest first. `statuses` may be null.
 void qualityCodes(std::uint64_t quality, std::int32_t code, hox::Vector<ErrorStatus>* statuses);
 
+/// Drops the bits that are about the variable's present value, and so say nothing about writing a new one.
+std::uint64_t qualityForWriter(std::uint64_t quality) noexcept;
+
 } // namespace zu::vantor::qd

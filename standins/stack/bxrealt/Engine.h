@@ -1,0 +1,84 @@
+#pragma once
+
+#include "standins/stack/bxrealt/Control.h"
+#include "standins/stack/bxrealt/Variable.h"
+
+#include <array>
+#include <atomic>
+#include <exception>
+#include <map>
+#include <new>
+#include <set>
+
+namespace zu::standin::engine {
+
+/// What all sessions share. `monitor` guards what is not atomic, and is taken before the lock of a variable or of an
+/// event thread.
+struct Engine {
+    static Engine& instance();
+
+    Variable& variable(std::wstring_view path);
+
+    /// Does the work of one call from outside, as far as the controls allow, and turns an exception into a result.
+    std::int32_t serve(Call call, auto work) noexcept {
+        CallControl& control = controlOf(call);
+        if (control.held) waitWhileHeld(control);
+        if (const std::int32_t failure = control.failure) return failure;
+        try {
+            return work();
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        } catch (const std::exception&) {
+            return E_FAIL;
+        }
+    }
+
+    struct CallControl {
+        std::atomic<std::int32_t> failure = 0;
+        std::atomic<bool> held = false;
+    };
+
+    CallControl& controlOf(Call call) { return calls[static_cast<std::size_t>(call)]; }
+    void waitWhileHeld(const CallControl& control);
+    bool hasUnsentWrites();
+
+    Monitor monitor;
+    std::map<std::wstring, Variable> variables;
+    std::set<std::shared_ptr<EventThread>> eventThreads;
+    std::wstring lastPath;
+    orlix::IOrlixRealTimeReceiver* lastReceiver = nullptr;
+    bool eventsPaused = false;
+
+    std::array<CallControl, static_cast<std::size_t>(Call::Flush) + 1> calls;
+    std::atomic<int> heldCalls = 0;
+    std::atomic<int> liveItems = 0;
+    std::atomic<bool> sendingPaused = false;
+    std::atomic<bool> eventsEarly = false;
+};
+
+/// The counting of an object of the engine, which starts with one reference.
+template <class Interface>
+class Counted : public Interface, hox::Noncopyable {
+public:
+    std::uint32_t AddRef() noexcept override { return ++references_; }
+
+    [[gnu::noinline]] std::uint32_t Release() noexcept override {
+        const std::uint32_t left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+protected:
+    virtual ~Counted() = default;
+
+    std::int32_t answer(bool supported, void** result) noexcept {
+        *result = supported ? static_cast<Interface*>(this) : nullptr;
+        if (supported) AddRef();
+        return supported ? orlix::result::ok : orlix::result::noInterface;
+    }
+
+private:
+    std::atomic<std::uint32_t> references_ = 1;
+};
+
+} // namespace zu::standin::engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "standins/stack/bxrealt/Monitor.h"
+#include "standins/stack/bxrealt/Sample.h"
+
+#include <deque>
+#include <memory>
+#include <thread>
+#include <variant>
+
+namespace zu::standin::engine {
+
+struct StatusEvent {
+    orlix::ItemStatus status = orlix::ItemStatus::Connected;
+    std::int32_t code = 0;
+};
+
+struct UpdateEvent {
+    std::uint32_t supplied;
+    Sample sample;
+};
+
+using Event = std::variant<orlix::AccessInfo, StatusEvent, UpdateEvent>;
+
+/// Where one item's events go. It outlives the item while some of them are queued.
+struct Address {
+    void* context;
+    bool closed = false;
+};
+
+/// Delivers one session's events in order, and holds no lock while it does.
+class EventThread {
+public:
+    explicit EventThread(orlix::IOrlixRealTimeReceiver* receiver);
+    ~EventThread();
+
+    void post(std::shared_ptr<Address> to, Event event);
+
+    /// When this returns no event for the address is under way, unless it is called from that very event.
+    void close(Address& address);
+
+    void pause(bool paused);
+    void awaitIdle();
+
+private:
+    void run();
+    void deliver(void* context, const Event& event);
+
+    hox::RefPtr<orlix::IOrlixRealTimeReceiver> receiver_;
+    Monitor monitor_;
+    std::deque<std::pair<std::shared_ptr<Address>, Event>> queue_;
+    const Address* delivering_ = nullptr;
+    bool paused_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace zu::standin::engine
