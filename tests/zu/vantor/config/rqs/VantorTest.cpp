@@ -287,6 +287,7 @@ TEST_F(StoreObjects, GiveEverythingBackWhicheverAllocationFails) {
         allocations.failNth(n);
         codeOf(exercise);
         ASSERT_EQ(control().live, 0) << "allocation " << n;
+        ASSERT_EQ(allocations.live(), 0) << "allocation " << n;
     }
 }
 
