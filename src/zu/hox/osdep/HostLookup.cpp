@@ -5,6 +5,7 @@
 #include "zu/hox/osdep/SocketInit.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <ws2tcpip.h>
 
@@ -29,11 +30,14 @@ Entries resolve(const String& name, std::uint32_t flags) {
 HostLookup::HostLookup(const String& name, std::uint32_t flags) {
     const SocketInit sockets;
     const Entries entries = resolve(name, flags);
-    for (const addrinfo* entry = entries.get(); entry; entry = entry->ai_next) {
-        const IPAddress address = IPAddress::tryFromSockaddr(entry->ai_addr, entry->ai_addrlen).value_or(IPAddress());
-        if (entry == entries.get()) first_ = address;
+    addrinfo entry;
+    for (const void* place = entries.get(); place; place = entry.ai_next) {
+        // Wine packs the entries without aligning them.
+        std::memcpy(&entry, place, sizeof entry);
+        const IPAddress address = IPAddress::tryFromSockaddr(entry.ai_addr, entry.ai_addrlen).value_or(IPAddress());
+        if (place == entries.get()) first_ = address;
         if (!address.empty()) addresses_.push_back(address);
-        if (entry->ai_canonname) canonicalNames_.emplace_back(entry->ai_canonname);
+        if (entry.ai_canonname) canonicalNames_.emplace_back(entry.ai_canonname);
     }
 }
 
