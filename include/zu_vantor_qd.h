@@ -267,13 +267,135 @@ int32_t zu_vantor_qd_SerializedVarDataToQdVariant(QdVariant* variant, const uint
 
 /* ==== Nodes ======================================================================================================= */
 
+/* Each machine has a configuration database: processes, which hold folders and monads, and projects. The exports that
+ * work on it need no start-up. Each call opens the database afresh, and each change is one transaction, made whole or
+ * not at all. Names are compared ignoring case.
+ *
+ * A node is named by a path that is absolute, as in \\host\process\folder\item, or machine-relative, as in
+ * \\.\process\item. A name that holds a point, a quote or a line end stands between single quotes, its quotes doubled.
+ *
+ * Result codes, besides the store's own:
+ *   0x8ABC7003  the database stayed locked for ten seconds
+ *   0x8ABC7004  a text is no path
+ *   0x8ABC7009  the name is taken
+ *   0x8ABC700A  there is no such node, process or project
+ *   0x8ABC700F  an argument is unusable, such as a path of another kind or a null output
+ *
+ * An export with an error cluster does nothing when its status is 1. A failure sets status, code and source; success
+ * leaves the cluster as it is. */
+
+/** Lists the children of a node, or the processes for a path that ends at the machine. Names are quoted as in a path.
+ *  `names` must exist and be empty: strings that it holds are not disposed of. After a failure its count covers what
+ *  was filled in. 0x8ABC7017 when the host has no room. */
+void BrowseNode(const char* url, NodeArrayHandle names, ErrorCluster* error) ZU_QD_NOEXCEPT;
+
+/** Whether BrowseNode would succeed and list nothing. */
+bool zu_vantor_qd_IsEmptyProcessOrFolder(const char* url) ZU_QD_NOEXCEPT;
+
+/** Deletes a node and all below it. */
+int32_t zu_vantor_qd_DeleteNode(const char* url) ZU_QD_NOEXCEPT;
+
+/** Creates a folder in a process or folder. A folder of that name is a failure; a monad of that name is DELETED. */
+void NewFolder(const char* name, const char* parentUrl, ErrorCluster* error) ZU_QD_NOEXCEPT;
+
+/** Does as NewFolder for each level of `folderPath` that is not yet a folder. Each level is a transaction, so those
+ *  before a failure stay. Returns 1 when `folderPath` is not a relative path. */
+int32_t zu_vantor_qd_NewRecursiveFolders(const char* folderPath, const char* parentUrl) ZU_QD_NOEXCEPT;
+
 /* ==== Processes and projects ====================================================================================== */
+
+/* `machine` is a bare host name or address; the empty text is this machine. */
+
+/** Creates a process, or gives these settings to the one of that name, which keeps its nodes. Each of the two
+ *  historical databases is named by three texts, which are passed in the order first, third, second. `time` is in
+ *  seconds.
+ *  Returns 0x8BBB003F for a reserved name: "System", "QD", "FP", "__HIDDEN_ZU_FAKE_PROCESS__", and any that begins
+ *  with "ZU_" but not with "ZU_TLMQ_". */
+int32_t zu_vantor_qd_NewProcessG(const char* machine, const char* name, uint8_t running, uint8_t flagA,
+                                 const char* databaseA1, const char* databaseA3, const char* databaseA2, double time,
+                                 uint8_t flagB, const char* databaseB1, const char* databaseB3, const char* databaseB2,
+                                 uint32_t number) ZU_QD_NOEXCEPT;
+
+/** These only store whether the process is to run. It is the variable engine that acts on it. */
+int32_t zu_vantor_qd_StartProcess(const char* machine, const char* process) ZU_QD_NOEXCEPT;
+int32_t zu_vantor_qd_StopProcess(const char* machine, const char* process) ZU_QD_NOEXCEPT;
+
+/** The names of all processes, or of those that are to run, in the database's order. */
+int32_t zu_vantor_qd_GetProcessList(const char* machine, LStrArrayHandle* names, uint8_t runningOnly) ZU_QD_NOEXCEPT;
+
+/** Creates a project on this machine, or gives the flag and the texts to the one of that name. */
+void NewProject(const char* name, uint8_t active, const char* first, const char* third, const char* second,
+                ErrorCluster* error) ZU_QD_NOEXCEPT;
 
 /* ==== Access control, users and connections ======================================================================= */
 
+/* Access-control lists and credentials are passed as their serialised records. One that is malformed gives 0x8ABC7014
+ * and stores nothing. When the host has no room for an output, the result is the host's own code. */
+
+/** A node for which no list is stored has the default one: no principal, and every right for the host "*". */
+int32_t zu_vantor_qd_GetACL(const char* url, LStrHandle* acl) ZU_QD_NOEXCEPT;
+
+/** The record is applied to the default list, not to the stored one: a record without host entries keeps the host "*"
+ *  with every right, and no bytes at all store the default list. */
+int32_t zu_vantor_qd_SetACL(const char* url, LStrHandle acl) ZU_QD_NOEXCEPT;
+
+/** The two users of this machine's active project; 0x8ABC700A when no project is active. */
+int32_t zu_vantor_qd_SetClientUser(LStrHandle credentials) ZU_QD_NOEXCEPT;
+int32_t zu_vantor_qd_SetAlarmUser(LStrHandle credentials) ZU_QD_NOEXCEPT;
+
+/** Where no user is stored, these give the security client's default one. They load that client for the call, and
+ *  return 0x8ABC7001 when it is of the wrong version. */
+int32_t zu_vantor_qd_GetClientUser(LStrHandle* credentials) ZU_QD_NOEXCEPT;
+int32_t zu_vantor_qd_GetAlarmUser(LStrHandle* credentials) ZU_QD_NOEXCEPT;
+
+/** Connects two items of this machine. Both paths are machine-relative, and the sink is a monad or a member of one. */
+void MakeConnection(const char* source, const char* sink, ErrorCluster* error) ZU_QD_NOEXCEPT;
+void DeleteConnection(const char* source, const char* sink, ErrorCluster* error) ZU_QD_NOEXCEPT;
+
 /* ==== Classes ===================================================================================================== */
 
+/** The categories that this machine's class libraries give a monad class; 0x8ABC700A when none describes it. The
+ *  libraries are read once, by the first such call: one that is installed later, or fails then, is not seen. */
+int32_t zu_vantor_qd_GetClassCategories(const char* className, LStrArrayHandle* categories) ZU_QD_NOEXCEPT;
+
+/** The classes that are registered in the database of `host`, or of this machine. */
+void GetClassNamesByHost(const char* host, LStrArrayHandle* names, ErrorCluster* error) ZU_QD_NOEXCEPT;
+void GetClassNames(LStrArrayHandle* names, ErrorCluster* error) ZU_QD_NOEXCEPT;
+
+/** Sets `*available` to 1 when the class is registered both on this machine and on `host`, and otherwise to 0. */
+int32_t zu_vantor_qd_VerifyClassAvailability(const char* className, const char* host,
+                                             uint8_t* available) ZU_QD_NOEXCEPT;
+
 /* ==== Service and URLs ============================================================================================ */
+
+/** Starts this machine's variable engine, the Windows service "ZUVantorService", unless it runs, and waits while it is
+ *  starting. 0x8ABC7006 when it cannot be started. */
+int32_t zu_vantor_qd_StartLocalService(void) ZU_QD_NOEXCEPT;
+
+/** Stops the engine and the services that depend on it, and allows it ten seconds. 0x8ABC7006 when it still runs. */
+int32_t zu_vantor_qd_StopLocalService(void) ZU_QD_NOEXCEPT;
+
+bool zu_vantor_qd_IsLocalServiceRunning(void) ZU_QD_NOEXCEPT;
+
+/** Writes the path that a "zu.var.qmb", "zu.var.net" or "zu.var.io" URL stands for; without a host it is
+ *  machine-relative. Any other text is copied as it is, with the result false. A failure is false too, and writes
+ *  nothing. */
+bool zu_vantor_qd_DynamicURLToOrlixURL(const char* url, LStrHandle* text) ZU_QD_NOEXCEPT;
+
+/** Writes the "zu.var.qmb" URL of an absolute or machine-relative path, with this machine as "localhost". Any other
+ *  text, or a failure, is false and writes nothing. */
+bool zu_vantor_qd_OrlixURLToDynamicURL(const char* path, LStrHandle* url) ZU_QD_NOEXCEPT;
+
+/** Makes the path of a monad absolute and splits it. The machine is given by its host name where that can be found,
+ *  which may wait for the network. With `allowRelative`, a relative path is taken as machine-relative. With `wantPath`,
+ *  `path` gets the names from the process to the monad. The result is not a result code, but:
+ *    0  done;
+ *    1  an absolute or machine-relative path that lacks the process or the monad;
+ *    2  a rooted path;
+ *    3  a relative path that is not allowed or too short, a text that is no path, or a failure.
+ *  A path that is refused is still written to `urlText`, with an empty `machine`. */
+int32_t zu_vantor_qd_ParseMonadURL(const char* url, LStrHandle* urlText, LStrHandle* machine, LStrArrayHandle* path,
+                                   uint8_t wantPath, uint8_t allowRelative) ZU_QD_NOEXCEPT;
 
 #ifdef __cplusplus
 }

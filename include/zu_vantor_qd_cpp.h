@@ -1,8 +1,8 @@
 // zu_vantor_qd.dll: the exports that take the library's own C++ types, for modules inside the host's process.
 //
-// What zu_vantor_qd.h says of all exports holds for these too. Their names are undecorated. A caller is built with the
-// library's compiler and the headers of the types, which this one only names. Strings and vectors live on the task
-// allocator, so either side may resize or destroy what the other has made.
+// What zu_vantor_qd.h says of all exports holds for these too. A caller is built with the library's compiler and the
+// headers of the types, which this one only names. Strings and vectors live on the task allocator, so either side may
+// resize or destroy what the other has made.
 #pragma once
 
 #include "zu_vantor_qd.h"
@@ -27,9 +27,9 @@ namespace zu::vantor::tagcfg {
 class IConfig;
 }
 
-extern "C" {
-
 // ==== Item properties ================================================================================================
+
+extern "C" {
 
 // ==== Variable configuration =========================================================================================
 

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <list>
+#include <span>
+#include <stdexcept>
 #include <utility>
 
 #include <ws2tcpip.h>
 
 #include <iphlpapi.h>
-
-// The program's import slots.
-extern "C" {
-extern decltype(&getaddrinfo) __imp_getaddrinfo;
-extern decltype(&freeaddrinfo) __imp_freeaddrinfo;
-extern decltype(&gethostbyaddr) __imp_gethostbyaddr;
-extern decltype(&GetProcAddress) __imp_GetProcAddress;
-}
 
 namespace zu::test {
 namespace {
@@ -96,43 +90,66 @@ ULONG queryAdapters(ULONG, ULONG, void*, IP_ADAPTER_ADDRESSES* buffer, ULONG* si
 
 FARPROC findSymbol(HMODULE module, const char* name);
 
-/// The functions that are not in the import slots at the moment.
-struct {
-    decltype(&getaddrinfo) lookUp = test::lookUp;
-    decltype(&freeaddrinfo) freeLookup = test::freeLookup;
-    decltype(&gethostbyaddr) lookUpAddress = test::lookUpAddress;
-    decltype(&GetProcAddress) findSymbol = test::findSymbol;
-} spare;
+/// A function of the system, and the one that answers in its place.
+struct Redirection {
+    Redirection(const wchar_t* module, const char* name, auto* replacement)
+        : real(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name))),
+          fake(reinterpret_cast<void*>(replacement)) {}
+
+    void* real;
+    void* fake;
+};
+
+const Redirection& symbolLookup() {
+    static const Redirection redirection(L"kernel32", "GetProcAddress", findSymbol);
+    return redirection;
+}
 
 FARPROC findSymbol(HMODULE module, const char* name) {
-    if (IS_INTRESOURCE(name) || std::string_view(name) != "GetAdaptersAddresses") return spare.findSymbol(module, name);
+    if (IS_INTRESOURCE(name) || std::string_view(name) != "GetAdaptersAddresses") {
+        return reinterpret_cast<decltype(&GetProcAddress)>(symbolLookup().real)(module, name);
+    }
     return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(queryAdapters));
 }
 
-template <class Function>
-void swapImport(Function*& slot, Function*& other) {
-    DWORD protection = 0;
-    VirtualProtect(&slot, sizeof slot, PAGE_READWRITE, &protection);
-    std::swap(slot, other);
-    VirtualProtect(&slot, sizeof slot, protection, &protection);
+/// The addresses through which a module calls what it imports.
+std::span<void*> importSlots(void* module) {
+    auto* const image = static_cast<std::byte*>(module);
+    const auto* const headers =
+        reinterpret_cast<IMAGE_NT_HEADERS*>(image + static_cast<IMAGE_DOS_HEADER*>(module)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
+    return {reinterpret_cast<void**>(image + table.VirtualAddress), table.Size / sizeof(void*)};
 }
 
-void swapImports() {
-    swapImport(__imp_getaddrinfo, spare.lookUp);
-    swapImport(__imp_freeaddrinfo, spare.freeLookup);
-    swapImport(__imp_gethostbyaddr, spare.lookUpAddress);
-    swapImport(__imp_GetProcAddress, spare.findSymbol);
+/// Puts the fakes in place of the real functions, or the other way round.
+void swapImports(void* module) {
+    const Redirection redirections[] = {
+        {L"ws2_32", "getaddrinfo", lookUp},
+        {L"ws2_32", "freeaddrinfo", freeLookup},
+        {L"ws2_32", "gethostbyaddr", lookUpAddress},
+        symbolLookup(),
+    };
+    const std::span<void*> slots = importSlots(module);
+    DWORD protection = 0;
+    VirtualProtect(slots.data(), slots.size_bytes(), PAGE_READWRITE, &protection);
+    for (void*& slot : slots) {
+        for (const auto& [real, fake] : redirections) {
+            if (slot && (slot == real || slot == fake)) slot = slot == real ? fake : real;
+        }
+    }
+    VirtualProtect(slots.data(), slots.size_bytes(), protection, &protection);
 }
 
 } // namespace
 
-FakeNetwork::FakeNetwork() {
+FakeNetwork::FakeNetwork(const wchar_t* moduleName) : module_(GetModuleHandleW(moduleName)) {
+    if (!module_) throw std::logic_error("the module whose imports are to be redirected is not loaded");
     network = this;
-    swapImports();
+    swapImports(module_);
 }
 
 FakeNetwork::~FakeNetwork() {
-    swapImports();
+    swapImports(module_);
     network = nullptr;
 }
 

@@ -9,8 +9,8 @@
 
 namespace zu::test {
 
-/// Answers in place of the resolver and the adapter list while it lives, by redirecting this program's imports.
-/// Other modules keep the real ones. There is one at a time.
+/// Answers in place of the resolver and the adapter list while it lives, by redirecting the imports of one module.
+/// The others keep the real ones. There is one at a time.
 class FakeNetwork : hox::Noncopyable {
 public:
     struct Adapter {
@@ -19,7 +19,8 @@ public:
         std::vector<std::string> addresses;
     };
 
-    FakeNetwork();
+    /// Takes the name of a loaded DLL, or null for this program.
+    explicit FakeNetwork(const wchar_t* moduleName = nullptr);
     ~FakeNetwork();
 
     /// Names and the texts of their addresses. The canonical name of a host is its name and ".example".
@@ -29,6 +30,9 @@ public:
 
     int lookups = 0;
     int adapterQueries = 0;
+
+private:
+    void* module_;
 };
 
 } // namespace zu::test
