@@ -29,7 +29,7 @@ OrlixURL onThisMachine(OrlixURL url) {
     return url;
 }
 
-OrlixURL inDefaultProcess(const OrlixURL& url) {
+OrlixURL defaultProcessURL(const OrlixURL& url) {
     // The parents are resolved before the process is put in front, so that none can climb out of it.
     OrlixURL path;
     path.setKind(OrlixURL::Kind::LocalMachine);
@@ -42,7 +42,7 @@ OrlixURL completed(const OrlixURL& url) {
     switch (url.kind()) {
     case OrlixURL::Kind::Network: return url;
     case OrlixURL::Kind::LocalMachine: return onThisMachine(url);
-    default: return onThisMachine(inDefaultProcess(url));
+    default: return onThisMachine(defaultProcessURL(url));
     }
 }
 

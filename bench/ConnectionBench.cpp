@@ -1,0 +1,193 @@
+#include "bench/Bench.h"
+#include "orlix/bxstatic/VarData.h"
+#include "standins/host/Host.h"
+#include "standins/stack/bxrealt/Control.h"
+#include "tests/support/LibraryAllocations.h"
+#include "zu/hox/AbsTime.h"
+#include "zu_vantor_qd.h"
+
+#include <array>
+#include <cstring>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zu::bench {
+namespace {
+
+namespace engine = standin::engine;
+namespace host = standin::host;
+
+constexpr int manyConnections = 100'000;
+constexpr double ownShareTarget = 8;
+
+void expectSuccess(std::int32_t code) {
+    if (code != 0) throw std::runtime_error("a connection's call gave " + std::to_string(code));
+}
+
+std::uint32_t connect(const std::string& url, std::uint32_t accessMode, std::uint32_t occurrence = 0) {
+    std::uint32_t refnum = 0;
+    std::uint32_t isError = 0;
+    expectSuccess(zu_vantor_qd_Connect3(url.c_str(), true, accessMode, 0xFFFFFFFF, 1, 0, occurrence, occurrence, false,
+                                        &refnum, &isError));
+    return refnum;
+}
+
+/// A connection for reading and one for writing. Each has a variable to itself, so no write makes an event.
+class Channel {
+public:
+    Channel(const std::string& name, auto value)
+        : value_(value), reader_(open(name + "In", ZU_QD_ACCESS_READ, value)),
+          writer_(open(name + "Out", ZU_QD_ACCESS_WRITE, value)) {}
+
+    void read() {
+        std::uint64_t quality;
+        QdTimestamp timestamp;
+        std::uint32_t isError;
+        std::uint8_t readFlagClear;
+        expectSuccess(zu_vantor_qd_Read3(reader_.refnum, value_.get(), &quality, &timestamp, &isError, &readFlagClear));
+    }
+
+    void write() {
+        std::uint32_t isError;
+        expectSuccess(zu_vantor_qd_Write2(writer_.refnum, value_.get(), &isError));
+    }
+
+    // The calls of the stack and of the host that those two make for a double.
+
+    void readDirectly() {
+        std::uint32_t supplied;
+        VarData value;
+        std::uint64_t quality;
+        std::int32_t code;
+        hox::AbsTime timestamp;
+        std::uint8_t readFlag;
+        reader_.item->read(supplied, value, quality, code, timestamp, readFlag);
+        QdVariantSetDBL(value_.get(), *value.getDouble());
+    }
+
+    void writeDirectly() {
+        QdTypeCode type;
+        std::uint32_t unused;
+        zu_variable_GetDataTypeInfo(value_.address(), &type, &unused, &unused, &unused);
+        double number;
+        std::memcpy(&number, QdVariantGetDataPtr(value_.get()), sizeof number);
+        std::uint64_t quality;
+        std::int32_t code;
+        writer_.item->write(number, quality, code);
+    }
+
+private:
+    struct End {
+        std::uint32_t refnum;
+        orlix::IOrlixItem* item;
+    };
+
+    static End open(const std::string& name, std::uint32_t accessMode, const VarData& value) {
+        const std::string url = R"(\\bench\channels\)" + name;
+        const std::wstring path(url.begin(), url.end());
+        engine::publish(path, value);
+        const std::uint32_t refnum = connect(url, accessMode);
+        engine::awaitEvents();
+        return {refnum, engine::newestItem(path)};
+    }
+
+    host::Variant value_;
+    End reader_;
+    End writer_;
+};
+
+struct Cost {
+    double whole = std::numeric_limits<double>::infinity();
+    double direct = whole;
+
+    double own() const { return whole - direct; }
+};
+
+/// The two take turns in short rounds, so that both meet the machine at its quietest.
+Cost costOf(auto whole, auto direct) {
+    Cost cost;
+    for (int round = 0; round < 100; ++round) {
+        cost.whole = std::min(cost.whole, nanosecondsPer(5'000, whole, 1));
+        cost.direct = std::min(cost.direct, nanosecondsPer(5'000, direct, 1));
+    }
+    return cost;
+}
+
+Cost readCost(Channel& channel) {
+    return costOf([&] { channel.read(); }, [&] { channel.readDirectly(); });
+}
+
+Cost writeCost(Channel& channel) {
+    return costOf([&] { channel.write(); }, [&] { channel.writeDirectly(); });
+}
+
+void measureCalls(Table& table) {
+    Channel alone("alone", 1.5);
+    const Cost read = readCost(alone);
+    const Cost write = writeCost(alone);
+    table.time("Read3 of a double, whole", read.whole);
+    table.time("Read3 of a double, the library's share", read.own(), ownShareTarget);
+    table.time("Write2 of a double, whole", write.whole);
+    table.time("Write2 of a double, the library's share", write.own(), ownShareTarget);
+
+    for (int count = 0; count < manyConnections; ++count) connect(R"(\\bench\crowd\idle)", ZU_QD_ACCESS_READ);
+    Channel crowded("crowded", 1.5);
+    table.figure("that of Read3 among 100,000 connections", readCost(crowded).own() / read.own(), "x", 1.2);
+    table.figure("that of Write2 among 100,000 connections", writeCost(crowded).own() / write.own(), "x", 1.2);
+}
+
+double millionCallsPerSecond(int threadCount) {
+    constexpr int pairsPerThread = 100'000;
+    std::deque<Channel> channels;
+    for (int thread = 0; thread < threadCount; ++thread) channels.emplace_back("thread" + std::to_string(thread), 1.5);
+    const auto work = [](Channel* channel) {
+        for (int pair = 0; pair < pairsPerThread; ++pair) {
+            channel->read();
+            channel->write();
+        }
+    };
+    const auto workTogether = [&] {
+        std::vector<std::jthread> threads;
+        for (Channel& channel : channels) threads.emplace_back(work, &channel);
+    };
+    return 2e3 * pairsPerThread * threadCount / nanosecondsPer(1, workTogether, 3);
+}
+
+void measureThreads(Table& table) {
+    table.figure("reads and writes by 1 thread", millionCallsPerSecond(1), "million/s");
+    table.figure("by 4 threads on their own connections, in all", millionCallsPerSecond(4), "million/s");
+}
+
+void measureMemory(Table& table) {
+    std::array channels{Channel("number", 1.5), Channel("boolean", true)};
+    const test::LibraryAllocations allocations;
+    for (Channel& channel : channels) {
+        channel.read();
+        channel.write();
+    }
+    table.figure("reading and writing a number and a boolean", allocations.count(), "allocations", 0);
+
+    const std::uint32_t occurrence = host::newOccurrence();
+    const auto connectAndDisconnect = [&] {
+        expectSuccess(zu_vantor_qd_Disconnect2(connect("passing", ZU_QD_ACCESS_READ | ZU_QD_ACCESS_WRITE, occurrence)));
+    };
+    connectAndDisconnect();
+    const std::int64_t afterFirst = allocations.balance();
+    table.time("connect and disconnect", nanosecondsPer(manyConnections, connectAndDisconnect, 1));
+    table.figure("left by 100,000 of those", allocations.balance() - afterFirst, "allocations", 0);
+}
+
+const Group connections("Connections", [](Table& table) {
+    SetQDRTModule(host::module());
+    for (const auto measure : {measureCalls, measureThreads, measureMemory}) {
+        zu_vantor_qd_Startup();
+        measure(table);
+        zu_vantor_qd_Cleanup();
+    }
+});
+
+} // namespace
+} // namespace zu::bench

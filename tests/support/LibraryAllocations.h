@@ -1,0 +1,23 @@
+#pragma once
+
+#include "zu/hox/Noncopyable.h"
+
+#include <cstdint>
+
+namespace zu::test {
+
+/// Watches the allocations that the loaded zu_vantor_qd.dll makes itself, on the heap and on the task allocator, while
+/// it lives. It does not see those of the stand-ins or of the program. There is one at a time.
+class LibraryAllocations : hox::Noncopyable {
+public:
+    LibraryAllocations();
+    ~LibraryAllocations();
+
+    /// How many allocations and reallocations were asked for.
+    std::int64_t count() const;
+
+    /// How many more blocks it has allocated than freed.
+    std::int64_t balance() const;
+};
+
+} // namespace zu::test
