@@ -125,6 +125,11 @@ WString GetCurrentDir() {
     return answerIn(buffer, GetCurrentDirectoryW(buffer.size(), buffer.data()));
 }
 
+WString GetSystemDir() {
+    std::array<wchar_t, MAX_PATH> buffer{};
+    return answerIn(buffer, GetSystemDirectoryW(buffer.data(), buffer.size()));
+}
+
 WString GetTempDir() {
     std::array<wchar_t, MAX_PATH> buffer{};
     return answerIn(buffer, GetTempPathW(buffer.size(), buffer.data()));

@@ -24,8 +24,9 @@ WString JoinPath(const WString& directory, const WString& name);
 /// Resolves "." and "..". Empty for a relative path, one that climbs above its root, or one with a component "...".
 WString NormalizePath(const WString& path);
 
-/// Both raise `WinError`.
+/// These raise `WinError`.
 WString GetCurrentDir();
+WString GetSystemDir();
 WString GetTempDir();
 
 /// Joins a relative path to the current directory.

@@ -1,3 +1,4 @@
+#include "zu/vantor/qd/ConfigCache.h"
 #include "zu/vantor/qd/ExportBoundary.h"
 #include "zu/vantor/qd/GlobalLock.h"
 #include "zu/vantor/qd/client/Client.h"
@@ -10,15 +11,19 @@ constinit std::uint64_t startupCount = 0;
 
 void startup() {
     const hox::osdep::ScopedLock lock(globalLock());
+    ensureConfigCache();
     ++startupCount;
 }
 
 void cleanup() {
-    // Declared before the lock, so as to end after it: the calls and events that it waits for may need the lock.
+    // Declared before the lock, so as to end after it: the calls and events that the session waits for may need the
+    // lock, and closing a store may take long.
+    hox::ScopedPtr<ConfigCache> configCache;
     hox::ScopedPtr<Client> session;
     const hox::osdep::ScopedLock lock(globalLock());
     if (startupCount == 0 || --startupCount > 0) return;
     session = detachClient();
+    configCache = detachConfigCache();
 }
 
 } // namespace

@@ -35,8 +35,10 @@ public:
                  const hox::Vector<security::ACL>& acls) override;
     void setClientUser(const hox::WString& projectName, const hox::RefPtr<security::ICredentials>& user) override;
     void setAlarmUser(const hox::WString& projectName, const hox::RefPtr<security::ICredentials>& user) override;
-    hox::RefPtr<security::ICredentials> getClientUser(const hox::WString& projectName, SecurityClient& client) override;
-    hox::RefPtr<security::ICredentials> getAlarmUser(const hox::WString& projectName, SecurityClient& client) override;
+    hox::RefPtr<security::ICredentials> getClientUser(const hox::WString& projectName,
+                                                      const SecurityClient& client) override;
+    hox::RefPtr<security::ICredentials> getAlarmUser(const hox::WString& projectName,
+                                                     const SecurityClient& client) override;
     void newProject(const hox::WString& name, bool active, const StringTriple& strings) override;
     void deleteProject(const hox::WString& name) override;
     void setProject(const hox::WString& name) override;

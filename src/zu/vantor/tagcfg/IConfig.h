@@ -4,6 +4,7 @@
 #include "security/ACL.h"
 #include "security/ILibraryA.h"
 #include "zu/hox/AbsTime.h"
+#include "zu/hox/LoadSharedLibrary.h"
 #include "zu/hox/MorvastURL.h"
 #include "zu/hox/OrlixURL.h"
 #include "zu/hox/RefCounted.h"
@@ -15,7 +16,7 @@
 namespace zu::vantor::tagcfg {
 
 using config::rqs::StringTriple;
-using SecurityClient = security::domain::client::thinauth::ILibraryA;
+using SecurityClient = hox::LibraryInterface<security::domain::client::thinauth::ILibraryA>;
 
 enum class NodeKind : std::uint32_t { Process = 0, Folder = 1, Monad = 2 };
 
@@ -75,9 +76,9 @@ public:
     virtual void setAlarmUser(const hox::WString& projectName, const hox::RefPtr<security::ICredentials>& user) = 0;
     /// The result is an object of `client`, which must stay loaded while it lives.
     virtual hox::RefPtr<security::ICredentials> getClientUser(const hox::WString& projectName,
-                                                              SecurityClient& client) = 0;
+                                                              const SecurityClient& client) = 0;
     virtual hox::RefPtr<security::ICredentials> getAlarmUser(const hox::WString& projectName,
-                                                             SecurityClient& client) = 0;
+                                                             const SecurityClient& client) = 0;
     /// Of a project that exists, sets the flag and the strings. Other projects stay active.
     virtual void newProject(const hox::WString& name, bool active, const StringTriple& strings) = 0;
     /// Leaves the project's processes in place.

@@ -31,6 +31,10 @@ hox::Vector<Node> Node::getChildren() const {
     return getReferenceArray<Node>(stored(), classId::node, property::node::children);
 }
 
+void Node::setChildren(std::span<const Node> children) {
+    setReferenceArray<Node>(stored(), property::node::children, children);
+}
+
 std::optional<Node> Node::findChild(const hox::WString& name) const {
     return findByName(getChildren(), name);
 }
@@ -45,12 +49,12 @@ void Node::addChildren(std::span<const Node> children) {
     auto list = getChildren();
     list.reserve(hox::NumericCast<std::uint32_t>(list.size() + children.size()));
     for (const Node& child : children) list.push_back(child);
-    setReferenceArray<Node>(stored(), property::node::children, list);
+    setChildren(list);
     for (Node child : children) child.setParent(*this);
 }
 
 void Node::removeChild(const Node& child) {
-    setReferenceArray<Node>(stored(), property::node::children, without(getChildren(), child));
+    setChildren(without(getChildren(), child));
     Node(child).clearParent();
 }
 

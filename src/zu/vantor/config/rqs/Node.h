@@ -26,6 +26,8 @@ public:
     void clearParent();
 
     hox::Vector<Node> getChildren() const;
+    /// Writes the list alone: the caller sees to the parents of those that come and go.
+    void setChildren(std::span<const Node> children);
 
     /// The first child of that name. Where there is none, `getChild` raises `NonexistentException2`.
     std::optional<Node> findChild(const hox::WString& name) const;

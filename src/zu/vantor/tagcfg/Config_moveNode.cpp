@@ -1,0 +1,48 @@
+#include "zu/vantor/tagcfg/Config.h"
+#include "zu/vantor/tagcfg/Nodes.h"
+#include "zu/vantor/tagcfg/Transaction.h"
+
+namespace zu::vantor::tagcfg {
+namespace {
+
+using hox::exception::DuplicateException2;
+using hox::exception::InvalidOperation2;
+
+bool isWithin(const rqs::Node& node, const rqs::Node& subtree) {
+    for (std::optional<rqs::Node> above = node; above; above = above->findParent()) {
+        if (*above == subtree) return true;
+    }
+    return false;
+}
+
+void reparent(const rqs::Node& node, rqs::Node newParent, const hox::WString& newName) {
+    if (isWithin(newParent, node)) raise(InvalidOperation2("A node can not be moved under itself."));
+    if (newParent.hasChild(newName)) raise(DuplicateException2("A node with the new name already exists."));
+
+    rqs::Node parent = node.getParent();
+    if (parent == newParent) return;
+    parent.removeChild(node);
+    newParent.addChild(node);
+}
+
+} // namespace
+
+void Config::moveNode(const hox::OrlixURL& path, const hox::OrlixURL& newPath) {
+    Transaction transaction(session_);
+    rqs::Node node = root_.getNode(path);
+    const bool isProcess = requireType(node) == rqs::ObjectType::Process;
+    const bool goesToTop = newPath.size() == 1;
+    if (goesToTop && !isProcess) raise(InvalidOperation2("Only processes can live under machines."));
+    if (isProcess && !goesToTop) raise(InvalidOperation2("A process can not be moved under another process."));
+
+    const hox::WString& newName = newPath.back().name();
+    if (!isProcess) {
+        reparent(node, root_.getNode(hox::OrlixURL(newPath, &newPath.back())), newName);
+    } else if (root_.findProcess(newName)) {
+        raise(DuplicateException2("A process with the new name already exists."));
+    }
+    if (path.back().name() != newName) node.setName(newName);
+    transaction.commit();
+}
+
+} // namespace zu::vantor::tagcfg

@@ -1,0 +1,56 @@
+#include "zu/vantor/tagcfg/Nodes.h"
+
+namespace zu::vantor::tagcfg {
+
+rqs::ObjectType requireType(const rqs::Object& object) {
+    const rqs::ObjectType type = object.getType();
+    if (type == rqs::ObjectType::Unreadable) raise(rqs::Object::TypeError());
+    return type;
+}
+
+void requireMachineRelative(const hox::OrlixURL& path, const char* detail, std::source_location at) {
+    if (path.kind() != hox::OrlixURL::Kind::LocalMachine || path.empty()) {
+        raise(hox::exception::InvalidArgument2(detail), at);
+    }
+}
+
+rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
+                       std::source_location at) {
+    rqs::Node node = root.getNode(path);
+    const rqs::ObjectType type = node.getType();
+    if (type != rqs::ObjectType::Process && type != rqs::ObjectType::Folder) {
+        raise(hox::exception::InvalidArgument2(detail), at);
+    }
+    return node;
+}
+
+rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail, std::source_location at) {
+    const rqs::Node node = root.getNode(path);
+    if (node.getType() != rqs::ObjectType::Monad) raise(hox::exception::NonexistentException2(detail), at);
+    return rqs::Monad(node);
+}
+
+rqs::Monad FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
+    for (hox::OrlixURL prefix = path; !prefix.empty(); prefix.removeLast()) {
+        const auto node = root.findNode(prefix);
+        if (node && requireType(*node) == rqs::ObjectType::Monad) return rqs::Monad(*node);
+    }
+    raise(hox::exception::NotFound2("A Monad node was not found at the given path in the database."));
+}
+
+rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, const hox::WString& className,
+                       const VarData& attributes) {
+    auto monad = rqs::Monad::create(session);
+    monad.setName(name);
+    monad.setClassName(className);
+    monad.setAttributes(attributes);
+    return monad;
+}
+
+bool updateACL(rqs::Node& node, const security::ACL& acl) {
+    if (node.getACL() == acl) return false;
+    node.setACL(acl);
+    return true;
+}
+
+} // namespace zu::vantor::tagcfg

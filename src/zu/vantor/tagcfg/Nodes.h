@@ -1,0 +1,49 @@
+#pragma once
+
+#include "zu/vantor/config/rqs/Monad.h"
+#include "zu/vantor/config/rqs/Vantor.h"
+
+#include <source_location>
+
+// What the operations on the tree share. A check raises at the place of its caller.
+
+namespace zu::vantor::tagcfg {
+
+namespace rqs = config::rqs;
+
+/// The type on which a change depends. Raises `TypeError` when the store cannot tell it: a folder or a monad that was
+/// taken for something else would be deleted, or passed over for another.
+rqs::ObjectType requireType(const rqs::Object& object);
+
+/// Raises `InvalidArgument2` with `detail` unless the path is of this machine's kind and has a segment.
+void requireMachineRelative(const hox::OrlixURL& path, const char* detail,
+                            std::source_location at = std::source_location::current());
+
+/// The process or folder at `path`. Any other node raises `InvalidArgument2` with `detail`.
+rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
+                       std::source_location at = std::source_location::current());
+
+/// The monad at `path`. Any other node raises `NonexistentException2` with `detail`.
+rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
+                    std::source_location at = std::source_location::current());
+
+/// The deepest monad along a path that may go on into its members. Raises `NotFound2`.
+rqs::Monad FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path);
+
+/// A new monad that is linked nowhere yet.
+rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, const hox::WString& className,
+                       const VarData& attributes);
+
+/// Writes the list unless the node has an equal one, and says whether it did.
+bool updateACL(rqs::Node& node, const security::ACL& acl);
+
+/// The names of stored objects, in their order.
+template <class T>
+hox::Vector<hox::WString> namesOf(const hox::Vector<T>& objects) {
+    hox::Vector<hox::WString> names;
+    names.reserve(objects.size());
+    for (const T& object : objects) names.push_back(object.getName());
+    return names;
+}
+
+} // namespace zu::vantor::tagcfg
