@@ -261,6 +261,28 @@ int32_t zu_vantor_qd_SerializedVarDataToQdVariant(QdVariant* variant, const uint
 
 /* ==== Item properties ============================================================================================= */
 
+/** How many values and bytes a buffer for `bufferCount` values of the type of `*variant` has to hold. `elementCount` is
+ *  the length of a string or an array, and `pointsPerWaveform` that of a waveform; other types ignore them. For a void
+ *  variant `bufferCount` counts bytes, and `*valueCount` is 0xFFFFFFFF. The arithmetic is unsigned and wraps at 32
+ * bits. When memory runs out the outputs are left alone. It needs no session. */
+void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, uint32_t elementCount,
+                                    int32_t pointsPerWaveform, uint32_t* valueCount, uint32_t* byteSize) ZU_QD_NOEXCEPT;
+
+#ifdef __cplusplus
+extern "C++" {
+class VarData;
+
+namespace zu::vantor::qd {
+
+/** A value of the networking stack that stands for the type of `variant`. An unsigned 32-bit variant with the attribute
+ *  "ZU_VARIABLE_HOX_BITFIELD" is a bit field. It never fails: what it cannot describe gives flex data. It needs no
+ *  session, and is exported under its decorated name. */
+VarData GetPrototypeFromVariant(QdVariant* variant) noexcept;
+
+} // namespace zu::vantor::qd
+}
+#endif
+
 /* ==== Variable configuration ====================================================================================== */
 
 /* ==== Monads ====================================================================================================== */

@@ -17,6 +17,12 @@ void disposePointer(void* pointer) noexcept {
     hostbind::DSDisposePtr(pointer);
 }
 
+DataTypeInfo dataTypeOf(QdVariant* variant) {
+    DataTypeInfo type;
+    hostbind::zu_variable_GetDataTypeInfo(&variant, &type.code, &type.isArray, &type.elementSize, &type.bytesPerPoint);
+    return type;
+}
+
 FlattenedVariant::FlattenedVariant(QdVariant* variant) {
     std::uint8_t* bytes = nullptr;
     error_ = hostbind::QdVarToHOXFlex(variant, &bytes, &size_);

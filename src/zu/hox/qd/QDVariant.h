@@ -22,6 +22,16 @@ using OwnedVariant = Owned<QdVariant*, destroyVariant>;
 /// The attribute that marks an unsigned 32-bit variant as a bit field. Its first byte is its length.
 inline constexpr char bitFieldAttribute[] = "\030ZU_VARIABLE_HOX_BITFIELD";
 
+/// For an array, the code and the sizes are those of its elements.
+struct DataTypeInfo {
+    QdTypeCode code = QdTypeCode::Void;
+    std::uint32_t isArray = 0;
+    std::uint32_t elementSize = 0;
+    std::uint32_t bytesPerPoint = 0;
+};
+
+DataTypeInfo dataTypeOf(QdVariant* variant);
+
 /// A variant as the host flattens it to FlexData, in the host's own memory.
 class FlattenedVariant {
 public:
