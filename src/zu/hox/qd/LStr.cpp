@@ -47,17 +47,21 @@ void copyToLStrHandle(const WString& text, LStrHandle* target) {
     copyToLStrHandle(String(text), target);
 }
 
-void setLStrHandle(const char* text, LStrHandle* target) {
-    const ByteView bytes = asBytes(String::viewOf(text));
+QdError trySetLStrHandle(ByteView bytes, LStrHandle* target) {
     const auto count = NumericCast<std::int32_t>(bytes.size());
     const std::size_t size = offsetof(LStr, bytes) + bytes.size();
     if (!*target) {
         *target = static_cast<LStrHandle>(hostbind::DSNewHandle(size));
-        if (!*target) throw std::bad_alloc();
-    } else if (hostbind::DSSetHandleSize(*target, size) != 0) {
-        throw std::bad_alloc();
+        if (!*target) return errorCode::outOfMemory;
+    } else if (const QdError refusal = hostbind::DSSetHandleSize(*target, size)) {
+        return refusal;
     }
     copyBytes(bytes, setCount(*target, count).data());
+    return 0;
+}
+
+void setLStrHandle(const char* text, LStrHandle* target) {
+    if (trySetLStrHandle(asBytes(String::viewOf(text)), target) != 0) throw std::bad_alloc();
 }
 
 } // namespace zu::hox::qd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostbind/HostInterface.h"
 #include "zu/hox/ByteBuffer.h"
 #include "zu/hox/ScopedPtr.h"
 #include "zu/hox/StringBase.h"
@@ -41,7 +42,10 @@ void copyToLStrHandle(ByteView bytes, LStrHandle* target);
 void copyToLStrHandle(const String& text, LStrHandle* target);
 void copyToLStrHandle(const WString& text, LStrHandle* target);
 
-/// As `copyToLStrHandle`, through the host's plain handle functions. A refusal raises `std::bad_alloc`.
+/// As `copyToLStrHandle`, through the host's plain handle functions. A refusal is returned; success is 0.
+[[nodiscard]] QdError trySetLStrHandle(ByteView bytes, LStrHandle* target);
+
+/// The same, but a refusal raises `std::bad_alloc`.
 void setLStrHandle(const char* text, LStrHandle* target);
 
 } // namespace zu::hox::qd

@@ -4,6 +4,7 @@
 #include "zu/hox/ScopedPtr.h"
 #include "zu/hox/StringBase.h"
 #include "zu/hox/Vector.h"
+#include "zu/hox/exception/Exception.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,7 @@ public:
     ClassInfo classInfo() {
         alignas(ClassInfo) std::byte place[sizeof(ClassInfo)];
         const hox::Owned<ClassInfo*, std::destroy_at<ClassInfo>> info(constructClassInfo(place));
+        if (!info) raise(hox::exception::UnexpectedError("A monad class gave no description"));
         return std::move(*info);
     }
 

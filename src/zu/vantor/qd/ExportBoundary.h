@@ -70,6 +70,13 @@ std::int32_t resultCode(auto&& body) noexcept {
     return resultCode(nullptr, body);
 }
 
+/// For a pointer argument that an export cannot do without. Raises `InvalidArgument` when it is null.
+template <class T>
+T* required(T* argument, std::source_location at = std::source_location::current()) {
+    if (!argument) raise(hox::exception::InvalidArgument(), at);
+    return argument;
+}
+
 // The shapes with an error cluster. A null cluster holds no error on entry and is told of none.
 
 /// The source text of a configuration export, and the one for foreign exceptions where that differs.
