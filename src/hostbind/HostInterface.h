@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zu/hox/QdTypeCode.h"
 #include "zu_vantor_qd.h"
 
 #include <cstdint>
@@ -14,27 +15,6 @@ using QdError = std::int32_t;
 
 /// A variant's whole type. It means something only to the host.
 using QdTypeWord = std::uintptr_t;
-
-enum class QdTypeCode : std::uint16_t {
-    Void = 0x00,
-    I8 = 0x01,
-    I16 = 0x02,
-    I32 = 0x03,
-    I64 = 0x04,
-    U8 = 0x05,
-    U16 = 0x06,
-    U32 = 0x07,
-    U64 = 0x08,
-    F32 = 0x09,
-    F64 = 0x0A,
-    Boolean = 0x21,
-    String = 0x30,
-    Array = 0x40,
-    Cluster = 0x50,
-    Variant = 0x53,
-    /// A waveform or a time stamp.
-    Measurement = 0x54,
-};
 
 using QdCleanupProc = std::int32_t (*)(std::uint32_t refnum);
 

@@ -79,34 +79,35 @@ public:
     Named walkRecord(Words record, Context context, std::uint32_t depth) {
         if (depth > maxNestingDepth) raise(SyntaxError());
         const std::uint16_t typeWord = record.read();
+        const auto type = static_cast<QdTypeCode>(typeWord & typeCodeMask);
         const std::size_t dataBefore = data_.remaining();
 
-        Named result{readValue(static_cast<Type>(typeWord), record, context, depth), {}};
+        Named result{readValue(type, record, context, depth), {}};
         if (data_.remaining() == dataBefore && unbackedValuesLeft_-- == 0) raise(SyntaxError());
         if (typeWord & nameFlag) result.name = readName(record);
         return result;
     }
 
 private:
-    VarData readValue(Type type, Words& record, Context context, std::uint32_t depth) {
+    VarData readValue(QdTypeCode type, Words& record, Context context, std::uint32_t depth) {
         switch (type) {
-        case Type::Void: return {};
-        case Type::Int8: return readScalar<std::int8_t>(Tag::Int8);
-        case Type::Int16: return readScalar<std::int16_t>(Tag::Int16);
-        case Type::Int32: return readScalar<std::int32_t>(Tag::Int32);
-        case Type::UInt8: return readScalar<std::uint8_t>(Tag::UInt8);
-        case Type::UInt16: return readScalar<std::uint16_t>(Tag::UInt16);
-        case Type::UInt32: return readScalar<std::uint32_t>(Tag::UInt32);
-        case Type::Float: return readScalar<float>(Tag::Float);
-        case Type::Double: return readScalar<double>(Tag::Double);
-        case Type::Boolean: return read<std::uint8_t>() != 0;
-        case Type::String: requireVariableSize(record); return readString();
-        case Type::Array: return readArray(record, context, depth);
-        case Type::Cluster: return readCluster(record, context, depth);
-        case Type::Variant: return readNestedVariant(context, depth);
-        case Type::TimeStamp: return readTime();
+        case QdTypeCode::Void: return {};
+        case QdTypeCode::I8: return readScalar<std::int8_t>(Tag::Int8);
+        case QdTypeCode::I16: return readScalar<std::int16_t>(Tag::Int16);
+        case QdTypeCode::I32: return readScalar<std::int32_t>(Tag::Int32);
+        case QdTypeCode::U8: return readScalar<std::uint8_t>(Tag::UInt8);
+        case QdTypeCode::U16: return readScalar<std::uint16_t>(Tag::UInt16);
+        case QdTypeCode::U32: return readScalar<std::uint32_t>(Tag::UInt32);
+        case QdTypeCode::F32: return readScalar<float>(Tag::Float);
+        case QdTypeCode::F64: return readScalar<double>(Tag::Double);
+        case QdTypeCode::Boolean: return read<std::uint8_t>() != 0;
+        case QdTypeCode::String: requireVariableSize(record); return readString();
+        case QdTypeCode::Array: return readArray(record, context, depth);
+        case QdTypeCode::Cluster: return readCluster(record, context, depth);
+        case QdTypeCode::Variant: return readNestedVariant(context, depth);
+        case QdTypeCode::Measurement: return readTime();
+        default: raise(UnableToConvert());
         }
-        raise(UnableToConvert());
     }
 
     template <Number T>

@@ -23,50 +23,50 @@ constexpr std::uint32_t countBytes = sizeof(std::uint32_t);
     raise(exception::BufferOverflow());
 }
 
-Type typeOfNumber(VarData::Tag tag) {
+QdTypeCode typeOfNumber(VarData::Tag tag) {
     using enum VarData::Tag;
     switch (tag) {
-    case Double: return Type::Double;
-    case Int8: return Type::Int8;
-    case Int16: return Type::Int16;
-    case Int32: return Type::Int32;
-    case UInt8: return Type::UInt8;
-    case UInt16: return Type::UInt16;
+    case Double: return QdTypeCode::F64;
+    case Int8: return QdTypeCode::I8;
+    case Int16: return QdTypeCode::I16;
+    case Int32: return QdTypeCode::I32;
+    case UInt8: return QdTypeCode::U8;
+    case UInt16: return QdTypeCode::U16;
     case UInt32:
-    case BitField: return Type::UInt32;
-    case Float: return Type::Float;
+    case BitField: return QdTypeCode::U32;
+    case Float: return QdTypeCode::F32;
     }
     raise(UnableToConvert());
 }
 
-Type typeOf(const VarData& value) {
+QdTypeCode typeOf(const VarData& value) {
     switch (value.kind()) {
-    case Kind::Null: return Type::Void;
-    case Kind::Boolean: return Type::Boolean;
+    case Kind::Null: return QdTypeCode::Void;
+    case Kind::Boolean: return QdTypeCode::Boolean;
     case Kind::Number: return typeOfNumber(value.tag());
     case Kind::AnsiString:
     case Kind::WideString:
-    case Kind::Raw: return Type::String;
-    case Kind::Time: return Type::TimeStamp;
+    case Kind::Raw: return QdTypeCode::String;
+    case Kind::Time: return QdTypeCode::Measurement;
     case Kind::Vector:
         // Without an element there is nothing to take the element's type from.
         if (value.size() == 0) raise(UnableToConvert());
-        return Type::Array;
+        return QdTypeCode::Array;
     default: raise(UnableToConvert());
     }
 }
 
 bool haveSameRecord(const VarData& a, const VarData& b) {
-    const Type type = typeOf(a);
-    return type == typeOf(b) && (type != Type::Array || haveSameRecord(a.getElement(0), b.getElement(0)));
+    const QdTypeCode type = typeOf(a);
+    return type == typeOf(b) && (type != QdTypeCode::Array || haveSameRecord(a.getElement(0), b.getElement(0)));
 }
 
 std::uint32_t recordWords(const VarData& value, std::string_view name) {
     if (name.size() > longestName) raise(UnableToConvert());
     std::uint32_t words = headWords + (name.empty() ? 0 : nameWords(static_cast<std::uint32_t>(name.size())));
-    const Type type = typeOf(value);
-    if (type == Type::String) words += stringWords;
-    if (type == Type::Array) words += arrayWords + recordWords(value.getElement(0), {});
+    const QdTypeCode type = typeOf(value);
+    if (type == QdTypeCode::String) words += stringWords;
+    if (type == QdTypeCode::Array) words += arrayWords + recordWords(value.getElement(0), {});
     return words;
 }
 
@@ -84,18 +84,18 @@ SafeSize arrayBytes(const VarData& vector) {
 
 SafeSize dataBytes(const VarData& value) {
     switch (typeOf(value)) {
-    case Type::Boolean:
-    case Type::Int8:
-    case Type::UInt8: return sizeof(std::uint8_t);
-    case Type::Int16:
-    case Type::UInt16: return sizeof(std::uint16_t);
-    case Type::Int32:
-    case Type::UInt32: return sizeof(std::uint32_t);
-    case Type::Float: return sizeof(float);
-    case Type::Double: return sizeof(double);
-    case Type::TimeStamp: return sizeof(AbsTime);
-    case Type::String: return SafeSize(countBytes) + value.convertedTo(Kind::AnsiString).size();
-    case Type::Array: return arrayBytes(value);
+    case QdTypeCode::Boolean:
+    case QdTypeCode::I8:
+    case QdTypeCode::U8: return sizeof(std::uint8_t);
+    case QdTypeCode::I16:
+    case QdTypeCode::U16: return sizeof(std::uint16_t);
+    case QdTypeCode::I32:
+    case QdTypeCode::U32: return sizeof(std::uint32_t);
+    case QdTypeCode::F32: return sizeof(float);
+    case QdTypeCode::F64: return sizeof(double);
+    case QdTypeCode::Measurement: return sizeof(AbsTime);
+    case QdTypeCode::String: return SafeSize(countBytes) + value.convertedTo(Kind::AnsiString).size();
+    case QdTypeCode::Array: return arrayBytes(value);
     default: return 0;
     }
 }
@@ -113,15 +113,15 @@ void writeName(std::string_view name, ByteWriter& out) {
 }
 
 void writeRecord(const VarData& value, std::string_view name, ByteWriter& out) {
-    const Type type = typeOf(value);
+    const QdTypeCode type = typeOf(value);
     out.write<std::uint16_t>(NumericCast<std::uint16_t>(recordWords(value, name) * sizeof(std::uint16_t)));
     out.write<std::uint16_t>(static_cast<std::uint16_t>(type) | (name.empty() ? 0 : nameFlag));
-    if (type == Type::Array) out.write<std::uint16_t>(1);
-    if (type == Type::Array || type == Type::String) {
+    if (type == QdTypeCode::Array) out.write<std::uint16_t>(1);
+    if (type == QdTypeCode::Array || type == QdTypeCode::String) {
         out.write<std::uint16_t>(variableSize);
         out.write<std::uint16_t>(variableSize);
     }
-    if (type == Type::Array) writeRecord(value.getElement(0), {}, out);
+    if (type == QdTypeCode::Array) writeRecord(value.getElement(0), {}, out);
     if (!name.empty()) writeName(name, out);
 }
 
@@ -163,18 +163,18 @@ void writeArray(const VarData& vector, ByteWriter& out) {
 
 void writeData(const VarData& value, ByteWriter& out) {
     switch (typeOf(value)) {
-    case Type::Boolean: return write<std::uint8_t>(value.toBool(), out);
-    case Type::Int8: return writeTruncated<std::int8_t>(value, out);
-    case Type::Int16: return writeTruncated<std::int16_t>(value, out);
-    case Type::Int32: return writeTruncated<std::int32_t>(value, out);
-    case Type::UInt8: return writeTruncated<std::uint8_t>(value, out);
-    case Type::UInt16: return writeTruncated<std::uint16_t>(value, out);
-    case Type::UInt32: return writeTruncated<std::uint32_t>(value, out);
-    case Type::Float: return write<float>(static_cast<float>(value.toDouble()), out);
-    case Type::Double: return write<double>(value.toDouble(), out);
-    case Type::TimeStamp: return writeTime(value.getTime().value(), out);
-    case Type::String: return writeString(value, out);
-    case Type::Array: return writeArray(value, out);
+    case QdTypeCode::Boolean: return write<std::uint8_t>(value.toBool(), out);
+    case QdTypeCode::I8: return writeTruncated<std::int8_t>(value, out);
+    case QdTypeCode::I16: return writeTruncated<std::int16_t>(value, out);
+    case QdTypeCode::I32: return writeTruncated<std::int32_t>(value, out);
+    case QdTypeCode::U8: return writeTruncated<std::uint8_t>(value, out);
+    case QdTypeCode::U16: return writeTruncated<std::uint16_t>(value, out);
+    case QdTypeCode::U32: return writeTruncated<std::uint32_t>(value, out);
+    case QdTypeCode::F32: return write<float>(static_cast<float>(value.toDouble()), out);
+    case QdTypeCode::F64: return write<double>(value.toDouble(), out);
+    case QdTypeCode::Measurement: return writeTime(value.getTime().value(), out);
+    case QdTypeCode::String: return writeString(value, out);
+    case QdTypeCode::Array: return writeArray(value, out);
     default: return;
     }
 }
