@@ -130,11 +130,9 @@ void write(std::type_identity_t<T> number, ByteWriter& out) {
     out.write<T, std::endian::big>(number);
 }
 
-/// Signed types keep the low bits of a 32-bit integer, unsigned ones of a 64-bit integer.
 template <std::integral T>
 void writeTruncated(const VarData& number, ByteWriter& out) {
-    using Intermediate = std::conditional_t<std::is_signed_v<T>, std::int32_t, std::int64_t>;
-    write<T>(static_cast<T>(floatToInteger<Intermediate>(number.toDouble())), out);
+    write<T>(floatToInteger<T>(number.toDouble()), out);
 }
 
 void writeString(const VarData& value, ByteWriter& out) {

@@ -29,7 +29,8 @@ TEST(FloatToInteger, HasAResultForEveryValue) {
     EXPECT_EQ(floatToInteger<std::int32_t>(-2.9), -2);
     EXPECT_EQ(floatToInteger<std::int32_t>(2147483648.0), INT32_MIN);
     EXPECT_EQ(floatToInteger<std::int64_t>(std::nan("")), INT64_MIN);
-    EXPECT_EQ(floatToInteger<std::uint8_t>(257.0), 1);
+    EXPECT_EQ(floatToInteger<std::uint8_t>(0x1p32 + 257), 1);
+    EXPECT_EQ(floatToInteger<std::int8_t>(0x1p32 + 257), 0);
     EXPECT_EQ(floatToInteger<std::uint32_t>(-1.0), 0xFFFFFFFFu);
     EXPECT_EQ(floatToInteger<std::uint64_t>(0x1.8p63), 0xC000000000000000u);
     EXPECT_EQ(floatToInteger<std::uint64_t>(0x1p64), 0x8000000000000000u);

@@ -15,9 +15,6 @@ template <class To, class From>
 To convert(From value) {
     if constexpr (std::integral<From> || std::floating_point<To>) {
         return static_cast<To>(value);
-    } else if constexpr (std::unsigned_integral<To> && sizeof(To) < sizeof(std::uint64_t)) {
-        // Even the narrowest unsigned samples keep the low bits of a 64-bit intermediate.
-        return static_cast<To>(floatToInteger<std::int64_t>(value));
     } else {
         return floatToInteger<To>(value);
     }

@@ -20,17 +20,15 @@ using Tag = VarData::Tag;
 
 /// False for a tag that the host has no setter for.
 bool setNumber(QdVariant* variant, double number, Tag tag) {
-    // Unsigned values of every width are cut from 64 bits.
-    const auto wide = floatToInteger<std::int64_t>(number);
     switch (tag) {
     case Tag::Double: hostbind::QdVariantSetDBL(variant, number); return true;
     case Tag::Float: hostbind::QdVariantSetSGL(variant, static_cast<float>(number)); return true;
     case Tag::Int8: hostbind::QdVariantSetI8(variant, floatToInteger<std::int8_t>(number)); return true;
     case Tag::Int16: hostbind::QdVariantSetI16(variant, floatToInteger<std::int16_t>(number)); return true;
     case Tag::Int32: hostbind::QdVariantSetI32(variant, floatToInteger<std::int32_t>(number)); return true;
-    case Tag::UInt8: hostbind::QdVariantSetUI8(variant, static_cast<std::uint8_t>(wide)); return true;
-    case Tag::UInt16: hostbind::QdVariantSetUI16(variant, static_cast<std::uint16_t>(wide)); return true;
-    case Tag::UInt32: hostbind::QdVariantSetUI32(variant, static_cast<std::uint32_t>(wide)); return true;
+    case Tag::UInt8: hostbind::QdVariantSetUI8(variant, floatToInteger<std::uint8_t>(number)); return true;
+    case Tag::UInt16: hostbind::QdVariantSetUI16(variant, floatToInteger<std::uint16_t>(number)); return true;
+    case Tag::UInt32: hostbind::QdVariantSetUI32(variant, floatToInteger<std::uint32_t>(number)); return true;
     default: return false;
     }
 }
