@@ -18,7 +18,8 @@ Target NumericCast(std::integral auto value) {
 
 /// Truncates towards zero, with the result that x64 code gives where C++ leaves it undefined: the value goes through
 /// a signed integer (32 bits wide for a signed `Target` of up to that width, else 64), which takes its most negative
-/// value for NaN and for anything out of its range, and `Target` keeps the low bits. Unsigned 64-bit is exact up to 2^64.
+/// value for NaN and for anything out of its range, and `Target` keeps the low bits. Unsigned 64-bit is exact up to
+/// 2^64.
 template <std::integral Target>
 constexpr Target floatToInteger(double value) noexcept {
     if constexpr (std::same_as<Target, std::uint64_t>) {

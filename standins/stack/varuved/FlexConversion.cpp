@@ -26,7 +26,7 @@ constexpr std::uint32_t lengthFieldSize = sizeof(std::uint32_t);
 /// The elements of an array are padded to an even size unless they are scalars.
 bool isPacked(ByteView descriptor) {
     ByteReader type = fd::reader(fd::skipPrefixes(descriptor));
-    return fd::readCode(type) < TypeCode::Array;
+    return fd::isScalar(fd::readCode(type));
 }
 
 void append(Bytes& out, ByteView bytes) {
@@ -199,14 +199,18 @@ struct PlainReader {
         case TypeCode::TimeStamp: return time(data);
         case TypeCode::Array: return inner.array(type, data);
         case TypeCode::Cluster: return inner.cluster(type, data);
-        case TypeCode::Nested: return inner.whole(FlexData(data.take(ByteReader(data).read<std::uint32_t>())));
+        case TypeCode::Nested: return inner.whole(nested(data));
         default:
             const NumberType& number = numberTypeWith(&NumberType::code, code);
             return {number.read(data), number.tag};
         }
     }
 
-    static ByteView takeSized(ByteReader& in) { return in.take(in.read<std::uint32_t>() - lengthFieldSize); }
+    static FlexData nested(ByteReader& data) {
+        FlexData flex;
+        flex.readFrom(data);
+        return flex;
+    }
 
     static VarData time(ByteReader& data) {
         const std::array words{data.read<std::uint64_t>(), data.read<std::uint64_t>()};
@@ -233,7 +237,7 @@ struct PlainReader {
 
     VarData array(ByteReader& type, ByteReader& data) const {
         if (type.read<std::uint16_t>() != 1) refuse();
-        const ByteView elementType = takeSized(type);
+        const ByteView elementType = fd::takeRecord(type).rest();
         const auto read = isPacked(elementType) ? &PlainReader::value : &PlainReader::padded;
         VarData vector;
         for (std::uint32_t index = 0, count = data.read<std::uint32_t>(); index != count; ++index) {
@@ -249,7 +253,7 @@ struct PlainReader {
     VarData name(ByteView descriptor) const {
         ByteReader prefix = fd::reader(descriptor);
         if (fd::readCode(prefix) != TypeCode::AttributeName) refuse();
-        ByteReader name = fd::reader(takeSized(prefix));
+        ByteReader name = fd::takeRecord(prefix);
         if (fd::readCode(name) != TypeCode::Text) refuse();
         return text(name);
     }
@@ -257,7 +261,7 @@ struct PlainReader {
     VarData cluster(ByteReader& type, ByteReader& data) const {
         VarData dictionary = VarData::makeDictionary();
         for (auto left = type.read<std::uint16_t>(); left != 0; --left) {
-            const ByteView descriptor = takeSized(type);
+            const ByteView descriptor = fd::takeRecord(type).rest();
             const VarData key = name(descriptor);
             if (dictionary.hasEntry(key)) refuse();
             dictionary.setEntry(key, padded(descriptor, data));

@@ -21,7 +21,7 @@ namespace standins::varuved {
 /// Raises `UnableToConvert` for a kind that flex data cannot hold.
 zu::hox::FlexData toFlexData(const VarData& value);
 
-/// Raises `UnableToConvert` when there is no plain value, and `SyntaxError` for malformed data.
+/// Raises `UnableToConvert` when there is no plain value, and the errors of `FlexData` for malformed data.
 VarData toPlainValue(const zu::hox::FlexData& flex, bool wideText);
 
 } // namespace standins::varuved

@@ -123,8 +123,8 @@ TEST_F(QDVariant, ReadsAnEmptyArrayAsNullAndStillFindsItsName) {
 }
 
 TEST_F(QDVariant, ReadsAClusterByTheNamesOfItsElements) {
-    // The first element has a spare word, and the last repeats its name.
-    const Words cluster{32,     0x0050, 3,      8,      0x4005, 0x0161, 0xEEEE, 12,
+    // The first element has a spare word and flags that mean nothing, and the last repeats its name.
+    const Words cluster{32,     0x0050, 3,      8,      0xC105, 0x0161, 0xEEEE, 12,
                         0x4030, 0xFFFF, 0xFFFF, 0x0262, 0x6300, 6,      0x4021, 0x0161};
     const VarData value = read(cluster, "07 00000001 78 02", Context::Cluster);
     EXPECT_EQ(value.size(), 2u);

@@ -141,6 +141,7 @@ TEST_F(VarDataConvert, GoesThroughFlexDataAndBack) {
         EXPECT_EQ(toHex(value.convertedTo(Kind::Flex).getFlexData().bytes()), toHex(fromHex(serialized)));
         EXPECT_EQ(bodyOf(flexOf(serialized).toPlainValue()), bodyOf(value));
     }
+    EXPECT_TRUE(flexOf("0A000000 0209 00000000").toPlainValue().isNull()) << "nested empty data";
     const VarData narrow = dictionaryOf({{"a", vectorOf({"b"})}}), wide = dictionaryOf({{L"a", vectorOf({L"b"})}});
     EXPECT_EQ(bodyOf(narrow.convertedTo(Kind::Flex).flexDataToVarData(true)), bodyOf(wide));
 }

@@ -16,7 +16,6 @@ constexpr std::uint16_t prefixMask = 0xE000;
 constexpr std::uint16_t prefixWithPayload = 0x4000;
 constexpr std::uint16_t barePrefix = 0x8000;
 constexpr std::uint16_t familyMask = 0xFF00;
-constexpr std::uint16_t firstNonScalar = 0x0700;
 
 constexpr std::uint32_t nestedFixedSize = 8;
 constexpr std::uint32_t sizedValueFixedSize = 6;
@@ -45,20 +44,8 @@ TypeCode familyOf(TypeCode code) {
     return TypeCode{bitsOf(code, familyMask)};
 }
 
-bool isScalar(TypeCode code) {
-    return code < TypeCode{firstNonScalar};
-}
-
 TypeCode peekCode(ByteReader in) {
     return readCode(in);
-}
-
-/// Takes a length field that counts itself, and returns what else it covers. Walking inside the result keeps entries
-/// from overlapping, so that the work is bounded by the bytes.
-ByteReader takeRecord(ByteReader& in) {
-    const auto length = in.read<std::uint32_t>();
-    if (length < lengthFieldSize) raise(exception::SyntaxError());
-    return in.takeReader(length - lengthFieldSize);
 }
 
 /// Reads the six bytes with which both a fixed-point entry and its range records end.
@@ -228,6 +215,13 @@ ByteView takePadded(ByteReader& in, std::size_t size) {
     const ByteView taken = in.take(size);
     if (!in.atEnd()) in.take(size % 2);
     return taken;
+}
+
+// Walking inside the result keeps entries from overlapping, so that the work is bounded by the bytes.
+ByteReader takeRecord(ByteReader& in) {
+    const auto length = in.read<std::uint32_t>();
+    if (length < lengthFieldSize) raise(exception::SyntaxError());
+    return in.takeReader(length - lengthFieldSize);
 }
 
 ByteView takeTypeEntry(ByteReader& in) {

@@ -30,6 +30,9 @@ std::uint32_t even(std::uint32_t size);
 /// Takes `size` bytes, and steps over the padding of an odd size unless the input ends before it.
 ByteView takePadded(ByteReader& in, std::size_t size);
 
+/// Takes a length field that counts itself, and returns what else it covers.
+ByteReader takeRecord(ByteReader& in);
+
 /// Steps over one whole descriptor and returns its type entry. Input that ends early fails in the way of `in`.
 ByteView takeTypeEntry(ByteReader& in);
 

@@ -47,6 +47,12 @@ enum class TypeCode : std::uint16_t {
     AttributeName = 0x4003,
 };
 
+/// Whether the family of `code` says the size of the data, so that an array of such values is packed.
+constexpr bool isScalar(TypeCode code) noexcept {
+    constexpr TypeCode firstNonScalar{0x0700};
+    return code < firstNonScalar;
+}
+
 /// Whether `code` is one of the integers and floats of up to 64 bits.
 constexpr bool isNumber(TypeCode code) noexcept {
     using enum TypeCode;
