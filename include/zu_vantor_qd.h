@@ -285,7 +285,82 @@ VarData GetPrototypeFromVariant(QdVariant* variant) noexcept;
 
 /* ==== Variable configuration ====================================================================================== */
 
+/* A variable is edited as a list of page titles, a list of text fields named "Page:Field", and a value of its data
+ * type. Titles, names and choices may be in any case. Reading a variable, changing a field and writing it back changes
+ * that field alone. A missing field has its default, and an unknown one is ignored.
+ *
+ *   page                fields
+ *   (none)              Name, which is required; Version and Type, which are only read
+ *   Network             UseBuffering, BuffSize, ElemSize, PointsPerWaveform, UseBinding, URL, ProjectBinding,
+ *                       ProjectPath, AccessType ("read only", "write only", "read/write"), SingleWriter; and OnScan and
+ *                       ConnectionType ("UpFront"), which are read only when they are "False" and "UpFront"
+ *   Initial Value       Value, for a number, a boolean or a string
+ *   Logging             LogEvents, LogData; for a number ValueRes and Deadband; for a string LogFormat ("String",
+ *                       "HOX 7.1 Text", "HOX 7.1 Blob")
+ *   Security            __hidden__ACL, the record of zu_vantor_qd_GetACL in Base64
+ *   Alarming            EventOnDataChange and, only together with it, EventOnUserInputOnly; the alarms below
+ *   Scaling             Type ("Linear", "Square Root", "Bitwise", "Invert", "Custom"); for a number RawMin, RawMax,
+ *                       EngMin, EngMax, Coerce and EngUnit; for a bit field InvertMask and SelectMask; for a boolean
+ *                       Invert
+ *   Real-Time Features  UseBuffering, BufferLength, ArrayLength, DatapointsInWaveform, all kept as text
+ *   Description         Description
+ *   Update Deadband     Source Deadband, User Deadband; a text that is no number is 0
+ *
+ * The page "Network" is required. Leaving out another switches its feature off; its fields are still stored, except
+ * those of "Security", "Real-Time Features" and "Description".
+ *
+ * The fields of an alarm are named "Alarming:Kind:Field". Every kind has Enabled, Name, Priority, AckType ("Auto",
+ * "User", "Each Occurrence"), Area, Description and AllowLog. An alarm that has only Enabled "False" is not stored.
+ *
+ *   kind                further fields
+ *   HiHi, Hi, Lo, LoLo  Limit, Deadband
+ *   BitArray            InvertMask, SelectMask, AlarmOn ("All", "Any")
+ *   Boolean             AlarmOn ("High", "Low")
+ *   ROC                 ROCChange, ROCTime in milliseconds
+ *   Custom              VIPath
+ *   Status              none
+ *
+ * A boolean is true when it is "True" or "on". Numbers have a decimal point in every locale. Sizes, masks, Priority and
+ * ROCTime are unsigned 32-bit decimals, where "-1" is 4294967295. A data type is a bit field when it is an unsigned
+ * 32-bit integer with the variant attribute "ZU_VARIABLE_HOX_BITFIELD". */
+
+/** Creates the variable that the field "Name" names, or replaces its whole configuration. `parentUrl` is the absolute
+ *  path of a process or folder. A variable that is written WITHOUT THE PAGE "Security" GETS THE DEFAULT LIST, which
+ *  allows every host everything, whatever list it had. A child of that name that is no variable is deleted.
+ *
+ *  Nothing is stored when `error` has status 1 on entry, nor after a failure: 0x8ABC700A without "Name" or the page
+ *  "Network"; 0x8ABC700F for a bad parent, choice or mask; 0x8ABC7034 for a bad number; 0x8ABC7004 for a malformed
+ *  path. The source is "zu_vantor_qd_writeMultipleVariableConfig", except that a `parentUrl` or an array that cannot be
+ *  read is reported under this export's name, and whatever the status. */
+void zu_vantor_qd_WriteVariableConfigG(const char* parentUrl, AttributePairArrayHandle attributes,
+                                       LStrArrayHandle pages, QdVariant* dataType, ErrorCluster* error) ZU_QD_NOEXCEPT;
+
+/** Reads a variable back. The two arrays and the variant must exist (0x8ABC700F), and are filled in place.
+ *  "Network:URL" comes back as an absolute path. Returns 1, and writes nothing, unless `url` is absolute and names at
+ *  least a machine, a process and a variable; 0x8ABC700A when there is no such variable; 0x8ABC700F for a stored value
+ *  that no field can show. After a failure `dataType` may have been set. */
+int32_t zu_vantor_qd_ReadVariableConfig2(const char* url, AttributePairArrayHandle attributes, LStrArrayHandle pages,
+                                         QdVariant* dataType) ZU_QD_NOEXCEPT;
+
 /* ==== Monads ====================================================================================================== */
+
+/* A monad is a configured item of any class: a variable is one of the class "Tag". */
+
+/** Creates a monad in the process or folder at the absolute or machine-relative `parentUrl`, or gives the monad of that
+ *  name a new class and new attributes. `type` and `data` are a flattened host variant, whose own attributes become the
+ *  monad's. Returns 0x8ABC700F for a null handle or a bad parent, 0x8ABC7007 for a negative count, 0x8ABC7004 or
+ *  0x8ABC7034 for a variant that is malformed or cannot be stored, 0x8ABC7022 for an unknown class, and 1077 when the
+ *  class refuses the attributes. */
+int32_t zu_vantor_qd_NewMonadG(LStrHandle* className, LStrHandle* name, const char* parentUrl,
+                               TypeDescriptorHandle* type, LStrHandle* data) ZU_QD_NOEXCEPT;
+
+/** Puts all attributes of the monad at the absolute or machine-relative `url` into `*attributes`, which is made if it
+ *  is null. It runs whatever the status of `error`. 0x8ABC700A when there is no such monad. */
+void zu_vantor_qd_GetMonadAttribsG(const char* url, QdVariant** attributes, ErrorCluster* error) ZU_QD_NOEXCEPT;
+
+/** Gives the name of a monad's class. Returns 1, and writes nothing, unless `url` is absolute and names at least a
+ *  machine, a process and a monad; 0x8ABC700A when there is no such monad. */
+int32_t zu_vantor_qd_GetMonadClass(const char* url, LStrHandle* className) ZU_QD_NOEXCEPT;
 
 /* ==== Nodes ======================================================================================================= */
 

@@ -23,6 +23,12 @@ using String = StringBase<char>;
 using WString = StringBase<wchar_t>;
 } // namespace zu::hox
 
+namespace zu::vantor::qd {
+class AttributeList;
+struct TypedAttribute;
+using TypedAttributes = hox::Vector<TypedAttribute>;
+} // namespace zu::vantor::qd
+
 namespace zu::vantor::tagcfg {
 class IConfig;
 }
@@ -33,7 +39,34 @@ extern "C" {
 
 // ==== Variable configuration =========================================================================================
 
+/// As `zu_vantor_qd_WriteVariableConfigG`, for many variables under one parent: all are stored, or none. `pages` and
+/// `dataTypes` need an element for each of `variables` (0x8ABC700F).
+void zu_vantor_qd_WriteMultipleVariableConfig(const zu::hox::OrlixURL& parent,
+                                              const zu::hox::Vector<zu::vantor::qd::AttributeList>& variables,
+                                              const zu::hox::Vector<zu::hox::Vector<zu::hox::String>>& pages,
+                                              const zu::hox::Vector<QdVariant*>& dataTypes,
+                                              ErrorCluster* error) noexcept;
+
 // ==== Monads =========================================================================================================
+
+/// As `zu_vantor_qd_NewMonadG`. Dots in an attribute's name nest it, at most 256 levels deep (0x8ABC700F), and a later
+/// attribute replaces whatever is in its way.
+std::int32_t zu_vantor_qd_NewMonad(const zu::hox::String& className, const zu::hox::String& name,
+                                   const zu::hox::OrlixURL& parent,
+                                   const zu::vantor::qd::TypedAttributes& attributes) noexcept;
+
+/// The same for one monad to each element of `attributes`: all are stored, or none. A monad that exists keeps its
+/// access-control list; a child of that name that is no monad of the class is deleted. An unknown class other than
+/// "Tag" is 0x8ABC8002.
+std::int32_t
+zu_vantor_qd_WriteMultipleMonadsConfig(const zu::hox::Vector<zu::hox::WString>& classNames,
+                                       const zu::hox::Vector<zu::hox::WString>& names, const zu::hox::OrlixURL& parent,
+                                       const zu::hox::Vector<zu::vantor::qd::TypedAttributes>& attributes) noexcept;
+
+/// Replaces what `attributes` held by the outermost attributes of a monad; nested ones stay one value. A failure shows
+/// only as a release assertion and leaves what had been read before it. Of a variable, whose attributes have numbers
+/// for names, that is nothing.
+void zu_vantor_qd_GetMonadAttribs(const zu::hox::String& url, zu::vantor::qd::TypedAttributes& attributes) noexcept;
 
 // ==== Nodes ==========================================================================================================
 

@@ -3,6 +3,7 @@
 #include "zu/hox/Ascii.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace orlix {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int significantDigits = 6;
 constexpr std::size_t mostAsterisks = 15;
+constexpr std::size_t roomForAnyNumber = 32;
 
 std::int32_t overflowText(std::span<char> buffer) noexcept {
     const std::size_t count = std::min(buffer.size() - 1, mostAsterisks);
@@ -17,8 +19,9 @@ std::int32_t overflowText(std::span<char> buffer) noexcept {
     return -static_cast<std::int32_t>(count);
 }
 
-/// Returns the new end of the text.
-char* trimExponent(char* first, char* last) noexcept {
+/// Puts the text in upper case, drops the leading zeros of its exponent, and returns its new end.
+char* toDisplayStyle(char* first, char* last) noexcept {
+    std::transform(first, last, first, zu::hox::asciiUpper<char>);
     char* const mark = std::find(first, last, 'E');
     if (mark == last) return last;
     char* const digits = std::find_if(mark, last, zu::hox::isAsciiDigit<char>);
@@ -36,10 +39,20 @@ std::int32_t FormatDisplayValue(double value, std::span<char> buffer) noexcept {
         std::to_chars(first, &buffer.back(), value, std::chars_format::general, significantDigits);
     if (error != std::errc()) return overflowText(buffer);
 
-    std::transform(first, last, first, zu::hox::asciiUpper<char>);
-    char* const end = trimExponent(first, last);
+    char* const end = toDisplayStyle(first, last);
     *end = '\0';
     return static_cast<std::int32_t>(end - first);
+}
+
+zu::hox::String formatExactValue(double value) {
+    std::array<char, roomForAnyNumber> text;
+    char* const first = text.data();
+    char* last = first + FormatDisplayValue(value, text);
+
+    double shown = 0;
+    std::from_chars(first, last, shown);
+    if (shown != value) last = toDisplayStyle(first, std::to_chars(first, first + text.size(), value).ptr);
+    return {first, last};
 }
 
 } // namespace orlix

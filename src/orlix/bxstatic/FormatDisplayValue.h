@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zu/hox/StringBase.h"
+
 #include <cstdint>
 #include <span>
 
@@ -9,5 +11,8 @@ namespace orlix {
 /// changes it. Returns the length of the text. When that does not fit, the buffer holds asterisks and the result is
 /// minus their count; an empty buffer gives 0.
 std::int32_t FormatDisplayValue(double value, std::span<char> buffer) noexcept;
+
+/// The display text where that parses back to `value`, and otherwise the fewest digits that do, in the same style.
+zu::hox::String formatExactValue(double value);
 
 } // namespace orlix

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // Character classes that no locale changes.
 
@@ -10,6 +12,11 @@ namespace zu::hox {
 template <class C>
 constexpr bool isAsciiDigit(C c) noexcept {
     return c >= '0' && c <= '9';
+}
+
+template <class C>
+constexpr bool isPrintableAscii(std::basic_string_view<C> text) noexcept {
+    return std::ranges::all_of(text, [](C c) { return c >= ' ' && c <= '~'; });
 }
 
 template <class C>

@@ -30,11 +30,6 @@ int compareRuns(std::basic_string_view<C> a, std::basic_string_view<C> b) {
 }
 
 template <class C>
-bool isPrintableAscii(std::basic_string_view<C> text) noexcept {
-    return std::ranges::all_of(text, [](C c) { return c >= ' ' && c <= '~'; });
-}
-
-template <class C>
 bool equalRuns(std::basic_string_view<C> a, std::basic_string_view<C> b) {
     if (a == b) return true;
     if (!isPrintableAscii(a) || !isPrintableAscii(b)) return compareRuns(a, b) == 0;

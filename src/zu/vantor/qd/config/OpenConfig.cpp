@@ -15,6 +15,11 @@ bool namesMachine(const OrlixURL& url) noexcept {
     return url.kind() == OrlixURL::Kind::Network || url.kind() == OrlixURL::Kind::LocalMachine;
 }
 
+bool namesMonad(const OrlixURL& url) noexcept {
+    constexpr std::uint32_t machineProcessAndName = 3;
+    return url.kind() == OrlixURL::Kind::Network && url.size() >= machineProcessAndName;
+}
+
 OrlixURL withoutMachine(const OrlixURL& url) {
     if (url.empty()) raise(hox::exception::OutOfRange());
     return {url.begin() + 1, url.end(), OrlixURL::Kind::LocalMachine};

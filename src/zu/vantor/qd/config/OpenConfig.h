@@ -15,6 +15,12 @@ hox::OrlixURL parsePath(const char* text);
 /// Whether the path is absolute or machine-relative, which are the two kinds that say whose database is meant.
 bool namesMachine(const hox::OrlixURL& url) noexcept;
 
+/// Whether the path is absolute and long enough to name a monad: a machine, a process and a name.
+bool namesMonad(const hox::OrlixURL& url) noexcept;
+
+/// What an export that needs such a path returns for any other.
+inline constexpr std::int32_t notAMonadPath = 1;
+
 /// A local machine path of the segments after the first, whatever the kind. Raises `OutOfRange` when there is none.
 hox::OrlixURL withoutMachine(const hox::OrlixURL& url);
 

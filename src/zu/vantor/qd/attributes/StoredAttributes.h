@@ -1,0 +1,37 @@
+#pragma once
+
+#include "zu/vantor/Attributes.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace zu::vantor::qd {
+
+/// An attribute set, or a dictionary inside one, with the layout in which it is to be read. Whatever looks into a value
+/// that is no dictionary throws `TypeErrorException`.
+class StoredAttributes {
+public:
+    explicit StoredAttributes(const VarData& set) : StoredAttributes(set, AttributesVersion(set)) {}
+    StoredAttributes(VarData dictionary, std::int32_t version)
+        : dictionary_(std::move(dictionary)), version_(version) {}
+
+    /// Where the layout has defaults, an attribute with a default is always there.
+    bool has(AttributeId id) const { return HasAttribute(dictionary_, id, version_); }
+    VarData get(AttributeId id) const { return GetAttribute(dictionary_, id, version_); }
+
+    /// A value of another kind is neither true nor false.
+    bool is(AttributeId id, bool flag) const { return get(id).compare(flag) == 0; }
+    bool is(AttributeId id, AttributeEnumValue code) const {
+        return get(id).getDouble() == toVarData(code).getDouble();
+    }
+
+    StoredAttributes nested(VarData dictionary) const { return {std::move(dictionary), version_}; }
+    StoredAttributes nested(AttributeId id) const { return nested(get(id)); }
+    StoredAttributes inLayout(std::int32_t version) const { return {dictionary_, version}; }
+
+private:
+    VarData dictionary_;
+    std::int32_t version_;
+};
+
+} // namespace zu::vantor::qd
