@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <list>
-#include <span>
-#include <stdexcept>
 #include <utility>
 
 #include <ws2tcpip.h>
@@ -88,68 +86,28 @@ ULONG queryAdapters(ULONG, ULONG, void*, IP_ADAPTER_ADDRESSES* buffer, ULONG* si
     return NO_ERROR;
 }
 
-FARPROC findSymbol(HMODULE module, const char* name);
-
-/// A function of the system, and the one that answers in its place.
-struct Redirection {
-    Redirection(const wchar_t* module, const char* name, auto* replacement)
-        : real(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name))),
-          fake(reinterpret_cast<void*>(replacement)) {}
-
-    void* real;
-    void* fake;
-};
-
-const Redirection& symbolLookup() {
-    static const Redirection redirection(L"kernel32", "GetProcAddress", findSymbol);
-    return redirection;
-}
+/// Taken before this program's own import can have been redirected.
+const auto realFindSymbol = reinterpret_cast<decltype(&GetProcAddress)>(
+    reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "GetProcAddress")));
 
 FARPROC findSymbol(HMODULE module, const char* name) {
-    if (IS_INTRESOURCE(name) || std::string_view(name) != "GetAdaptersAddresses") {
-        return reinterpret_cast<decltype(&GetProcAddress)>(symbolLookup().real)(module, name);
-    }
+    if (IS_INTRESOURCE(name) || std::string_view(name) != "GetAdaptersAddresses") return realFindSymbol(module, name);
     return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(queryAdapters));
-}
-
-/// The addresses through which a module calls what it imports.
-std::span<void*> importSlots(void* module) {
-    auto* const image = static_cast<std::byte*>(module);
-    const auto* const headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(image + static_cast<IMAGE_DOS_HEADER*>(module)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-    return {reinterpret_cast<void**>(image + table.VirtualAddress), table.Size / sizeof(void*)};
-}
-
-/// Puts the fakes in place of the real functions, or the other way round.
-void swapImports(void* module) {
-    const Redirection redirections[] = {
-        {L"ws2_32", "getaddrinfo", lookUp},
-        {L"ws2_32", "freeaddrinfo", freeLookup},
-        {L"ws2_32", "gethostbyaddr", lookUpAddress},
-        symbolLookup(),
-    };
-    const std::span<void*> slots = importSlots(module);
-    DWORD protection = 0;
-    VirtualProtect(slots.data(), slots.size_bytes(), PAGE_READWRITE, &protection);
-    for (void*& slot : slots) {
-        for (const auto& [real, fake] : redirections) {
-            if (slot && (slot == real || slot == fake)) slot = slot == real ? fake : real;
-        }
-    }
-    VirtualProtect(slots.data(), slots.size_bytes(), protection, &protection);
 }
 
 } // namespace
 
-FakeNetwork::FakeNetwork(const wchar_t* moduleName) : module_(GetModuleHandleW(moduleName)) {
-    if (!module_) throw std::logic_error("the module whose imports are to be redirected is not loaded");
+FakeNetwork::FakeNetwork(const wchar_t* moduleName)
+    : imports_(moduleName, {
+                               {"getaddrinfo", lookUp},
+                               {"freeaddrinfo", freeLookup},
+                               {"gethostbyaddr", lookUpAddress},
+                               {"GetProcAddress", findSymbol},
+                           }) {
     network = this;
-    swapImports(module_);
 }
 
 FakeNetwork::~FakeNetwork() {
-    swapImports(module_);
     network = nullptr;
 }
 

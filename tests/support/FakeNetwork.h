@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zu/hox/Noncopyable.h"
+#include "tests/support/RedirectedImports.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +11,7 @@ namespace zu::test {
 
 /// Answers in place of the resolver and the adapter list while it lives, by redirecting the imports of one module.
 /// The others keep the real ones. There is one at a time.
-class FakeNetwork : hox::Noncopyable {
+class FakeNetwork {
 public:
     struct Adapter {
         std::uint32_t type;
@@ -32,7 +32,7 @@ public:
     int adapterQueries = 0;
 
 private:
-    void* module_;
+    RedirectedImports imports_;
 };
 
 } // namespace zu::test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zu/hox/Noncopyable.h"
+#include "tests/support/RedirectedImports.h"
 
 #include <cstdint>
 
@@ -8,16 +8,18 @@ namespace zu::test {
 
 /// Watches the allocations that the loaded zu_vantor_qd.dll makes itself, on the heap and on the task allocator, while
 /// it lives. It does not see those of the stand-ins or of the program. There is one at a time.
-class LibraryAllocations : hox::Noncopyable {
+class LibraryAllocations {
 public:
     LibraryAllocations();
-    ~LibraryAllocations();
 
     /// How many allocations and reallocations were asked for.
     std::int64_t count() const;
 
     /// How many more blocks it has allocated than freed.
     std::int64_t balance() const;
+
+private:
+    RedirectedImports imports_;
 };
 
 } // namespace zu::test
