@@ -54,11 +54,17 @@ String systemText(std::uint32_t error) {
     return String(lineEnd == text.npos ? text : text.substr(0, std::max<std::size_t>(lineEnd, 1) - 1));
 }
 
+/// Some calls fail without setting it, and no error at all would reach the host as success.
+std::uint32_t lastError() noexcept {
+    const DWORD error = GetLastError();
+    return error == ERROR_SUCCESS ? ERROR_UNIDENTIFIED_ERROR : error;
+}
+
 } // namespace
 
 OSException::OSException() : OSException(unknownError, 0) {}
 
-WinError::WinError() : WinError(GetLastError()) {}
+WinError::WinError() : WinError(lastError()) {}
 
 WinError::WinError(std::uint32_t error) : OSException(systemText(error), error) {}
 

@@ -1,10 +1,15 @@
 #include "zu/hox/osdep/IntervalTimer.h"
 
 #include "tests/support/Expect.h"
-#include "zu/hox/exception/Exception.h"
+#include "tests/support/ReplacedImport.h"
+#include "zu/hox/osdep/OSException.h"
 
 #include <numeric>
 #include <set>
+
+#include <mmsystem.h>
+
+extern "C" decltype(&timeSetEvent) __imp_timeSetEvent;
 
 namespace zu::hox::osdep {
 namespace {
@@ -46,6 +51,21 @@ TEST(IntervalTimer, RefusesUnknownModesAndShortIntervals) {
     for (const std::uint32_t mode : {0, 2, 3}) EXPECT_EQ(refusal(9, mode), tooShort);
     EXPECT_EQ(refusal(0, 1), tooShort);
     EXPECT_EQ(refusal(1, 1), "(nothing thrown)");
+}
+
+TEST(IntervalTimer, AStartThatTheSystemRefusesWithoutAReasonIsStillAFailure) {
+    const ReplacedImport refusal(__imp_timeSetEvent, [](UINT, UINT, LPTIMECALLBACK, DWORD_PTR, UINT) -> MMRESULT {
+        SetLastError(0);
+        return 0;
+    });
+    Recorder timer(10, IntervalTimerMode::Default);
+    try {
+        timer.start();
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const WinError& error) {
+        EXPECT_EQ(error.code(), 42u);
+    }
+    EXPECT_FALSE(timer.isRunning());
 }
 
 TEST(IntervalTimer, TicksOnOneOtherThreadAndNoFasterThanAsked) {
