@@ -47,6 +47,10 @@ TEST(StringBase, TakesASourceFromAnywhereInItsOwnBuffer) {
     EXPECT_EQ(text.assign(text.at(1), 14 - 1).view(), "1234567896789");
     EXPECT_EQ(text.assign(text.at(7), 2).view(), "89");
 
+    // A small buffer may grow in place. One this large moves, and the system takes its old pages away.
+    String large = String(4'000'000, '-') + "0123456789";
+    EXPECT_TRUE(large.append(large.end() - 4, 4).view().ends_with("01234567896789"));
+
     WString wide = L"abcdef";
     EXPECT_EQ(wide.replace(1, 1, wide, 3, 3).view(), L"adefcdef");
     EXPECT_EQ(wide.replace(0, 4, wide, 4, 1).view(), L"ccdef");
