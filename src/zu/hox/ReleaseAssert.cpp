@@ -19,6 +19,9 @@
 namespace zu::hox {
 namespace {
 
+constexpr std::size_t longestBoxText = 999;
+constexpr std::size_t longestReport = 1023;
+
 enum class ReportMode : std::uint32_t { Silent = 0, Box = 1, Log = 2 };
 
 struct Settings {
@@ -65,7 +68,7 @@ private:
                            MB_ICONEXCLAMATION | MB_SYSTEMMODAL | MB_SERVICE_NOTIFICATION);
     }
 
-    std::array<char, 1000> text_;
+    std::array<char, longestBoxText + 1> text_;
 };
 
 /// The event log of this process, opened by its first entry.
@@ -134,7 +137,7 @@ void ReleaseAssert(const char* /*condition*/, const char* message, std::source_l
 }
 
 std::uint32_t reportUnexpectedException(const std::exception& error, std::source_location at) noexcept {
-    std::array<char, 1024> report;
+    std::array<char, longestReport + 1> report;
     if (const auto* own = dynamic_cast<const exception::Exception*>(&error)) {
         std::snprintf(report.data(), report.size(),
                       "\n        Unexpected zu::hox::exception caught \n        Thrown From File: %s\n"

@@ -16,6 +16,7 @@ namespace {
 
 /// The steps to a second, by the number of fraction digits.
 constexpr std::uint32_t fractionSteps[] = {1, 10, 100, 1000};
+constexpr std::size_t textSize = 512;
 constexpr int lastYear = 9999;
 constexpr int tmYearBase = 1900;
 
@@ -101,7 +102,7 @@ WString AbsTimeToString(const AbsTime& time, const TimeTextFormat& format) {
     const String pattern(format.timeFirst ? joined(timePattern, datePattern) : joined(datePattern, timePattern));
 
     const std::tm fields = calendarFields(shown, format);
-    std::array<char, 512> text;
+    std::array<char, textSize> text;
     return WString(std::string_view(text.data(), std::strftime(text.data(), text.size(), pattern.c_str(), &fields)));
 }
 

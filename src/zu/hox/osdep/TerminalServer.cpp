@@ -31,8 +31,9 @@ bool isTerminalServerProduct() {
         return false;
     }
     const Owned<HKEY, RegCloseKey> owner(key);
-    std::array<char, 257> suites{};
-    DWORD size = suites.size() - 1;
+    constexpr DWORD longestValue = 256;
+    std::array<char, longestValue + 1> suites{};
+    DWORD size = longestValue;
     const LSTATUS status =
         RegQueryValueExA(key, "ProductSuite", nullptr, nullptr, reinterpret_cast<BYTE*>(suites.data()), &size);
     return status == ERROR_SUCCESS && std::string_view(suites.data()) == "Terminal Server";
