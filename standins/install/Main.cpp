@@ -12,7 +12,6 @@ int main() {
         create_directories(storeFolder);
         zu::standins::install(storeFolder);
         zu::standins::service::install();
-        zu::standins::service::install();
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "install_standins: %s\n", error.what());

@@ -3,6 +3,7 @@
 #include "standins/security/SecurityClient.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/Expect.h"
+#include "tests/support/Slots.h"
 #include "zu/hox/ByteBuffer.h"
 #include "zu/hox/LoadSharedLibrary.h"
 
@@ -10,6 +11,10 @@ namespace zu::security::domain::client::thinauth {
 namespace {
 
 using namespace test;
+
+TEST(SecurityClient, IsCalledThroughItsOwnSlots) {
+    EXPECT_EQ(slotsOf(&ILibraryA::newCredentials, &ILibraryA::getUser, &IUser::credentials), (Slots{2, 7, 2}));
+}
 
 TEST(SecurityClient, ItsCredentialsAreReadAndWrittenAcrossTheModuleBoundary) {
     const standins::securityClient::Control control;

@@ -4,6 +4,7 @@
 #include "standins/monads/Monads.h"
 #include "tests/support/Expect.h"
 #include "tests/support/PrivateRegistry.h"
+#include "tests/support/Slots.h"
 #include "tests/support/TaskAllocations.h"
 #include "tests/support/TemporaryFolder.h"
 #include "zu/hox/osdep/InstallDirectories.h"
@@ -31,6 +32,13 @@ TEST(MonadDirectory, IsTheCurrentPathElseTheLastElseTheSharedOne) {
     EXPECT_EQ(GetMonadDirectory(), L"C:\\current");
     registry.set(key, L"CurrentPath", L"");
     EXPECT_EQ(GetMonadDirectory(), L"");
+}
+
+TEST(MonadInterfaces, HaveTheSlotsOfTheClassLibraries) {
+    using L = monad::IMonadLibrary;
+    using C = monad::IMonadClass;
+    EXPECT_EQ(slotsOf(&L::findClass, &L::getClassNames, &L::release), (Slots{0, 1, 2}));
+    EXPECT_EQ(slotsOf(&C::validate, &C::constructClassInfo, &C::release), (Slots{1, 7, 10}));
 }
 
 class MonadLibraries : public testing::Test {

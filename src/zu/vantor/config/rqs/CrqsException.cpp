@@ -52,3 +52,7 @@ CrqsException::CrqsException(const char* method, rqs::IComObject& callee, const 
     helpFile = helpFileText.get();
     source = sourceText.get();
 }
+
+void CrqsException::dropErrorInfo(rqs::IComObject& callee, const hox::Guid& iid) noexcept {
+    takeErrorInfo(callee, iid);
+}

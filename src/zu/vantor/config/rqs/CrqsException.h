@@ -13,6 +13,9 @@ struct CrqsException : std::runtime_error {
     CrqsException(const char* method, zu::vantor::config::rqs::IComObject& callee, const zu::hox::Guid& iid,
                   std::uint32_t failure);
 
+    /// Takes that information and lets it go.
+    static void dropErrorInfo(zu::vantor::config::rqs::IComObject& callee, const zu::hox::Guid& iid) noexcept;
+
     std::uint32_t result;
     zu::hox::WString description;
     zu::hox::Guid errorGuid;

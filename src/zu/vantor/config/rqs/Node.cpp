@@ -2,6 +2,7 @@
 
 #include "zu/vantor/config/rqs/Accessors.h"
 #include "zu/vantor/config/rqs/ObjectLists.h"
+#include "zu/vantor/config/rqs/RQSException.h"
 
 #include <ranges>
 
@@ -76,7 +77,12 @@ void Node::clearParent() {
 
 hox::OrlixURL Node::getURL() const {
     std::vector<Node> upwards{*this};
-    while (auto parent = upwards.back().findParent()) upwards.push_back(std::move(*parent));
+    while (auto parent = upwards.back().findParent()) {
+        if (std::ranges::find(upwards, *parent) != upwards.end()) {
+            raise(RQSException("A stored node is its own ancestor", hresult::failure));
+        }
+        upwards.push_back(std::move(*parent));
+    }
 
     hox::OrlixURL url;
     url.setKind(hox::OrlixURL::Kind::LocalMachine);

@@ -43,7 +43,8 @@ public:
     security::ACL getACL() const;
     void setACL(const security::ACL& acl);
 
-    /// The machine-relative path from the process down to this node.
+    /// The machine-relative path from the process down to this node. Parents that form a circle, as they can in a
+    /// damaged store, are an `RQSException`.
     hox::OrlixURL getURL() const;
 
 protected:

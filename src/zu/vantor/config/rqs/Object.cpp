@@ -27,9 +27,9 @@ constexpr std::pair<hox::Guid, ObjectType> classRegistry[]{
 
 HResult removeFromStore(IrqsObject& object, const hox::Guid& id) noexcept {
     hox::RefPtr<IrqsStorage> storage;
-    if (const HResult result = object.getStorage(storage.receive()); failed(result)) return result;
+    if (const HResult result = tolerate(object, object.getStorage(storage.receive())); failed(result)) return result;
     hox::RefPtr<IComObject> outcome;
-    return storage->removeObject(id, outcome.receive());
+    return tolerate(*storage, storage->removeObject(id, outcome.receive()));
 }
 
 } // namespace
@@ -48,7 +48,8 @@ Object Object::create(Configuration& configuration, const hox::Guid& classId) {
 
 ObjectType Object::getType() const {
     hox::Guid storedClass;
-    if (failed(stored().getGuid(property::object::classId, &storedClass))) return ObjectType::Unreadable;
+    const HResult result = tolerate(stored(), stored().getGuid(property::object::classId, &storedClass));
+    if (failed(result)) return ObjectType::Unreadable;
     for (const auto& [registeredClass, type] : classRegistry) {
         if (registeredClass == storedClass) return type;
     }

@@ -38,4 +38,12 @@ void check(I& callee, HResult result, const char* method, std::source_location a
     if (failed(result)) raise(RQSException(CrqsException(method, callee, I::iid, result)), at);
 }
 
+/// In place of `check`, for a call whose failure is not raised. Returns `result`. The error information must still be
+/// taken: left on the host's thread, it would outlive the store that made it.
+template <std::derived_from<IComObject> I>
+HResult tolerate(I& callee, HResult result) noexcept {
+    if (failed(result)) CrqsException::dropErrorInfo(callee, I::iid);
+    return result;
+}
+
 } // namespace zu::vantor::config::rqs

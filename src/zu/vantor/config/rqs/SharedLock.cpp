@@ -26,7 +26,8 @@ SharedLock::SharedLock(const Configuration& configuration, std::int32_t timeoutM
 
 SharedLock::~SharedLock() {
     // A failure here must not hide the outcome of the transaction itself.
-    configuration_.synchronization().clientTransactionComplete();
+    IrqsSynchronizedConfiguration& lock = configuration_.synchronization();
+    tolerate(lock, lock.clientTransactionComplete());
 }
 
 } // namespace zu::vantor::config::rqs

@@ -1,6 +1,7 @@
 #include "zu/vantor/config/rqs/Configuration.h"
 
 #include "tests/support/Bytes.h"
+#include "tests/support/Slots.h"
 #include "tests/zu/vantor/config/rqs/StoreTest.h"
 #include "zu/hox/osdep/LocalHost.h"
 
@@ -76,30 +77,22 @@ TEST_F(StoreSession, QuotesTheStoresErrorInformationWhereThereIsAny) {
     EXPECT_EQ(RQSMonadClassNotFound(L"Pump").code(), 0x8ABC8002);
 }
 
-/// The position of a virtual function in its table, as this compiler encodes it in a pointer to the member.
-template <class Method>
-std::uintptr_t slotOf(Method method) {
-    return std::bit_cast<std::array<std::uintptr_t, 2>>(method)[0] / sizeof(void*);
-}
-
 // The stand-in shares these declarations, so only literals can show a mistake in them.
 TEST(StoreInterfaces, HaveTheStoresSlotsAndIdentifiers) {
-    const auto slots = [](auto... methods) { return std::vector{slotOf(methods)...}; };
-    using Slots = std::vector<std::uintptr_t>;
     using S = IrqsStorage;
     using O = IrqsObject;
     using L = IrqsSynchronizedConfiguration;
-    EXPECT_EQ(slots(&S::queryInterface, &S::AddRef, &S::Release, &S::createObjectQuery, &S::commit, &S::createInstance,
-                    &S::removeObject, &S::getObject, &S::enumObjects),
+    EXPECT_EQ(slotsOf(&S::queryInterface, &S::AddRef, &S::Release, &S::createObjectQuery, &S::commit,
+                      &S::createInstance, &S::removeObject, &S::getObject, &S::enumObjects),
               (Slots{0, 1, 2, 7, 12, 17, 20, 22, 30}));
     EXPECT_EQ(
-        slots(&O::getId, &O::setI32, &O::setU32, &O::setF64, &O::setString, &O::setReference, &O::setReferenceArray),
+        slotsOf(&O::getId, &O::setI32, &O::setU32, &O::setF64, &O::setString, &O::setReference, &O::setReferenceArray),
         (Slots{3, 10, 11, 12, 14, 16, 22}));
-    EXPECT_EQ(slots(&O::getI32, &O::getU32, &O::getF64, &O::getGuid, &O::getString, &O::getBlob, &O::getReference,
-                    &O::getStringArray, &O::getReferenceArray, &O::getStorage),
+    EXPECT_EQ(slotsOf(&O::getI32, &O::getU32, &O::getF64, &O::getGuid, &O::getString, &O::getBlob, &O::getReference,
+                      &O::getStringArray, &O::getReferenceArray, &O::getStorage),
               (Slots{23, 24, 25, 26, 27, 28, 29, 34, 35, 42}));
-    EXPECT_EQ(slots(&IrqsFastObject::getReferenceArray, &IrqsBlob::setBytes, &IrqsBlob::getBytes, &IrqsEnumID::next,
-                    &L::canClientTransact, &L::clientTransactionComplete),
+    EXPECT_EQ(slotsOf(&IrqsFastObject::getReferenceArray, &IrqsBlob::setBytes, &IrqsBlob::getBytes, &IrqsEnumID::next,
+                      &L::canClientTransact, &L::clientTransactionComplete),
               (Slots{4, 3, 4, 3, 3, 4}));
 
     const std::pair<hox::Guid, const wchar_t*> identifiers[]{

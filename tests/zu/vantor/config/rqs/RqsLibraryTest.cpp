@@ -65,6 +65,16 @@ TEST_F(StoreLoader, TakesTheDirectoryFromTheFirstValueThatCounts) {
     }
 }
 
+TEST(StoreDirectory, ComesFromThe32BitViewOnlyBesideANativeKey) {
+    PrivateRegistry registry;
+    registry.set(key32, L"CurrentPath", standins::moduleFolder());
+    for (const int libraries : {0, 2}) {
+        const RqsLibrary::User user;
+        EXPECT_EQ(loadedLibraries(), libraries);
+        registry.set(nativeKey, L"Unrelated", L"");
+    }
+}
+
 TEST_F(StoreLoader, UndoesAHalfLoadAndTriesAgainLater) {
     const TemporaryFolder folder;
     installed.registry().set(nativeKey, L"SelfRegisteredRqsPath", folder.path());

@@ -7,6 +7,8 @@
 #include "zu/vantor/config/rqs/Monad.h"
 #include "zu/vantor/config/rqs/Schema.h"
 
+#include <ole2.h>
+
 namespace zu::vantor::config::rqs {
 namespace {
 
@@ -117,6 +119,20 @@ TEST_F(StoreObjects, AreStoredUnderTheIdentifiersThatOtherProgramsRead) {
               "8 F7A523BB: 20C00008=[7] B8C00006=\"\\\\.\\Q\\V\" B8C00007=\"a.b\"\n");
 }
 
+// `Plant` gives two flags of each of these classes the same value.
+TEST_F(StoreObjects, KeepFlagsOfEqualValueApart) {
+    Plant plant;
+    plant.process.setFlagB(false);
+    plant.project.getSerialPorts().at(0).set(&SerialPortSettings::AlarmLog, true);
+    EXPECT_TRUE(plant.process.getRunning());
+    EXPECT_FALSE(plant.process.getFlagB());
+    plant.configuration.commit();
+    const std::string stored = installed.committed().describe();
+    for (const char* flags : {"5AC0000F=1 5AC00010=0 5AC00016=0", "5AC0000E=1 5AC00013=0 5AC00017=1"}) {
+        EXPECT_NE(stored.find(flags), std::string::npos) << flags;
+    }
+}
+
 TEST_F(StoreObjects, ReadBackInALaterSession) {
     Plant().configuration.commit();
     const Transaction later;
@@ -204,6 +220,12 @@ TEST_F(StoreObjects, KeepChildrenInOrderAndParentsInStep) {
     EXPECT_FALSE(plant.root.hasProject(L"J"));
 }
 
+TEST_F(StoreObjects, HaveNoURLWhereTheirParentsFormACircle) {
+    Plant plant;
+    plant.process.setParent(plant.folder);
+    EXPECT_EQ(codeOf([&] { plant.monad.getURL(); }), 0x80004005);
+}
+
 TEST_F(StoreObjects, AreDeletedWithWhatTheyOwnAndNoMore) {
     Plant plant;
     plant.project.deleteRecursive();
@@ -275,6 +297,9 @@ TEST_F(StoreObjects, GiveEverythingBackWhicheverCallFails) {
         ASSERT_EQ(code, dropped ? 0 : call == Call::GetGuid ? 0xFFFFFFFF : 0x80040BAD) << "call " << n;
         ASSERT_EQ(control().live, 0) << "call " << n;
         ASSERT_FALSE(installed.isLocked()) << "call " << n;
+        hox::RefPtr<IErrorInfo> leftOver;
+        GetErrorInfo(0, leftOver.receive());
+        ASSERT_TRUE(!leftOver || call == Call::GetConfiguration) << "call " << n;
     }
 }
 
