@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zu/hox/StringBase.h"
+#include "zu/hox/exception/Exception.h"
 
 #include <chrono>
 #include <string>
@@ -19,6 +20,16 @@ std::string messageOf(auto action) {
         return error.what();
     }
     return "(nothing thrown)";
+}
+
+/// The code of the failure that `action` throws, or 0.
+std::uint32_t codeOf(auto action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return hox::exception::errorCodeOf(error);
+    }
+    return 0;
 }
 
 /// Polls until `condition` holds. The deadline is generous: only a failing test waits for it.

@@ -11,16 +11,7 @@ namespace zu::vantor::config::rqs {
 using standins::store::Call;
 using standins::store::control;
 using standins::store::Database;
-
-/// The code of the failure that `action` throws, or 0.
-std::uint32_t codeOf(auto action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return hox::exception::errorCodeOf(error);
-    }
-    return 0;
-}
+using test::codeOf;
 
 /// An installed store, to which everything must have been given back when the test ends.
 class StoreTest : public testing::Test {

@@ -1,0 +1,69 @@
+#include "bench/Bench.h"
+#include "standins/monads/Monads.h"
+#include "tests/support/InstalledStandIns.h"
+#include "zu/vantor/tagcfg/Config.h"
+
+#include <string>
+
+namespace zu::bench {
+namespace {
+
+using standins::store::control;
+
+/// Variables and a few I/O servers, for an empty process in a fresh store.
+class Batch {
+public:
+    explicit Batch(std::uint32_t size) {
+        config_->newProcess(L"Plant", false, false, {}, false, {}, {}, 0, false);
+        for (std::uint32_t i = 0; i < size; ++i) {
+            classNames_.push_back(i % 100 == 0 ? standins::monads::ioServerClass : standins::monads::tagClass);
+            names_.push_back((L"Sensor" + std::to_wstring(i)).c_str());
+            attributeSets_.emplace_back(VarData::makeDictionary()).setEntry(100.0, static_cast<double>(i));
+            acls_.push_back(security::ACL::defaultList());
+        }
+    }
+
+    /// Leaves the store's counts at those of this one call.
+    double nanosecondsToMerge() {
+        control().resetCounts();
+        const hox::OrlixURL process(LR"(\\.\Plant)");
+        return nanosecondsPer(
+            1, [&] { config_->mergeMonads(classNames_, names_, process, attributeSets_, acls_); }, 1);
+    }
+
+private:
+    test::InstalledStandIns installed_;
+    hox::RefPtr<vantor::tagcfg::IConfig2> config_ = vantor::tagcfg::Config::create();
+    hox::Vector<hox::WString> classNames_;
+    hox::Vector<hox::WString> names_;
+    hox::Vector<VarData> attributeSets_;
+    hox::Vector<security::ACL> acls_;
+};
+
+double fastestMerge(std::uint32_t size) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < 5; ++round) best = std::min(best, Batch(size).nanosecondsToMerge());
+    return best;
+}
+
+void run(Table& table) {
+    const double small = fastestMerge(1'000);
+    const double large = fastestMerge(10'000);
+    table.time("per monad of 10,000, the store included", large / 10'000);
+    table.figure("10,000 monads against 1,000", large / small, "x", 15);
+
+    const standins::monads::Control tag(standins::monads::tagClass);
+    const standins::monads::Control ioServer(standins::monads::ioServerClass);
+    Batch batch(10'000);
+    batch.nanosecondsToMerge();
+    table.figure("loads of any one class library", std::max(tag->loads, ioServer->loads), "", 1);
+    table.figure("writes of the child list", control().count(standins::store::Call::SetReferenceArray), "", 1);
+
+    table.time("per monad, the same batch again", batch.nanosecondsToMerge() / 10'000);
+    table.figure("store writes, the same batch again", control().writes(), "", 0);
+}
+
+const Group group("Merging monads", run);
+
+} // namespace
+} // namespace zu::bench
