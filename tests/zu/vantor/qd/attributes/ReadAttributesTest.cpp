@@ -1,0 +1,107 @@
+#include "zu/vantor/qd/attributes/ReadAttributes.h"
+
+#include "tests/orlix/bxstatic/Values.h"
+#include "tests/support/Expect.h"
+
+// Sets that other writers have stored. What this library writes is read back in the tests of the exports.
+
+namespace zu::test {
+namespace {
+
+using namespace vantor::qd;
+using Entries = std::initializer_list<std::pair<VarData, VarData>>;
+
+VariablePages read(const VarData& set) {
+    return ReadAttributes(hox::OrlixURL(LR"(\\m\p\f\v)"), StoredAttributes(set), security::ACL::defaultList);
+}
+
+/// The fields whose names start with `prefix`, without it.
+std::string fieldsOf(const VariablePages& variable, std::string_view prefix = {}) {
+    std::string text;
+    for (const auto& [name, value] : variable.attributes) {
+        if (!name.view().starts_with(prefix)) continue;
+        text.append(name.view().substr(prefix.size())).append("=").append(value.view()).append(";");
+    }
+    return text;
+}
+
+VariablePages readCurrent(Entries entries) {
+    VarData set = dictionaryOf(entries);
+    set.setEntry(10.0, 2.0);
+    return read(set);
+}
+
+TEST(Reading, UnderstandsTheLayoutThatIsKeyedByNames) {
+    const VarData alarm = dictionaryOf({{L"__hidden__alarmType", L"ROC"},
+                                        {L"Enabled", true},
+                                        {L"AckType", L"None"},
+                                        {L"ROCChange", 2.5},
+                                        {L"ROCTime", 1.001}});
+    const VariablePages variable = read(dictionaryOf({
+        {L"Prototype", 0.0},
+        {L"Initialize", L"Initial value"},
+        {L"InitialValue", 4.0},
+        {L"Logging", dictionaryOf({{L"LoggingEnabled", true}, {L"LogData", true}, {L"Deadband", 1.0}})},
+        {L"SourceType", L"QMB"},
+        {L"QMBSource", L"x"},
+        {L"AccessType", L"Output Only"},
+        {L"ConnectionType", L"UpFront"},
+        {L"Alarms", dictionaryOf({{L"ROC", alarm}})},
+        {L"Scaling", dictionaryOf({{L"NumericScalingType", L"Square Root"}, {L"RawMax", 9.0}})},
+        {L"ClientUpdateDeadband", 0.5},
+    }));
+    EXPECT_EQ(variable.titles, (hox::Vector<hox::String>{"Initial Value", "Logging", "Network", "Update Deadband"}));
+    EXPECT_EQ(fieldsOf(variable, "Version"), "=1;");
+    EXPECT_EQ(fieldsOf(variable, "Logging:"), "LogEvents=False;LogData=True;");
+    EXPECT_EQ(fieldsOf(variable, "Network:"),
+              R"(UseBuffering=False;AccessType=write only;ProjectBinding=False;)"
+              R"(URL=\\m\p\f\x;UseBinding=True;SingleWriter=False;ConnectionType=UpFront;)");
+    EXPECT_EQ(fieldsOf(variable, "Alarming:"),
+              "HiHi:Enabled=False;Hi:Enabled=False;Lo:Enabled=False;LoLo:Enabled=False;ROC:Enabled=True;"
+              "Status:Enabled=False;Custom:Enabled=False;ROC:Name=;ROC:Priority=;ROC:AckType=Each Occurrence;ROC:Area=;"
+              "ROC:Description=;ROC:AllowLog=False;ROC:ROCChange=2.5;ROC:ROCTime=1001;");
+    EXPECT_EQ(fieldsOf(variable, "Scaling:"),
+              "Type=Square Root;RawMin=;RawMax=9;EngMin=;EngMax=;Coerce=False;EngUnit=;");
+    EXPECT_EQ(fieldsOf(variable, "Update Deadband:"), "User Deadband=0.5;");
+}
+
+TEST(Reading, WorksBufferSizesOutFromTheLimitsOfOlderWriters) {
+    const auto sizes = [](Entries entries) {
+        const std::string fields = fieldsOf(readCurrent(entries), "Network:");
+        return fields.substr(0, fields.find("AccessType"));
+    };
+    EXPECT_EQ(sizes({{104.0, 0.0}, {113.0, 2e6}, {114.0, 1.0}}), "BuffSize=2000000;UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, 0.0}, {114.0, 170.0}, {116.0, false}}), "BuffSize=10;UseBuffering=False;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 10.0}, {114.0, 1120.0}}), "BuffSize=10;ElemSize=100;UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 0.0}, {114.0, 50.0}}), "BuffSize=0;UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {114.0, 50.0}}), "UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, vectorOf({0.0})}, {113.0, 10.0}}), "UseBuffering=True;");
+}
+
+TEST(Reading, MakesTheSourceAbsolute) {
+    const std::pair<const wchar_t*, const char*> cases[] = {
+        {LR"(..\other)", R"(\\m\p\other)"},
+        {LR"(\\.\q\x)", R"(\\m\q\x)"},
+        {LR"(\x.y)", R"(\\m\p\x.y)"},
+        {LR"(\\far\q\x)", R"(\\far\q\x)"},
+    };
+    for (const auto& [stored, url] : cases) {
+        EXPECT_EQ(readCurrent({{101.0, stored}}).attributes.find("Network:URL").view(), url);
+    }
+    EXPECT_EQ(fieldsOf(readCurrent({{100.0, 20022.0}}), "Network:U"), "seBuffering=False;seBinding=False;");
+}
+
+TEST(Reading, RefusesWhatNoFieldCanShow) {
+    const auto refusal = [](double id, const VarData& value) {
+        return messageOf<std::exception>([&] { readCurrent({{id, value}}); });
+    };
+    EXPECT_EQ(refusal(109, L"wide"), "Invalid argument(s): InitialValue");
+    EXPECT_EQ(refusal(109, VarData(1.0).convertedTo(VarData::Kind::Flex)), "Invalid argument(s): InitialValue");
+    EXPECT_EQ(refusal(112, dictionaryOf({{406.0, 1.0}})), "Invalid argument(s): Logging.StringType");
+    EXPECT_EQ(refusal(10000, dictionaryOf({{1.0, dictionaryOf({{58.0, 20010.0}})}})),
+              "Invalid argument(s): Alarms.__hidden__alarmType");
+    for (const double page : {53, 111, 112, 10000}) EXPECT_EQ(refusal(page, 1.0), "VarData type error") << page;
+}
+
+} // namespace
+} // namespace zu::test
