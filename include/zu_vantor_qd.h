@@ -11,6 +11,7 @@
 #ifndef ZU_VANTOR_QD_H
 #define ZU_VANTOR_QD_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -255,11 +256,136 @@ int32_t zu_vantor_qd_SerializedVarDataToQdVariant(QdVariant* variant, const uint
 
 /* ==== Front-panel binding ========================================================================================= */
 
+/* A binding is a connection whose events go to a control of the host, on the stack's threads and possibly before
+ * zu_vantor_qd_fpb_Connect has returned. The library calls these host functions with the binding's id:
+ *   OnQMBDataUpdate     with each value that has a form as flattened FlexData;
+ *   OnQMBQualityUpdate  with the low 32 bits of each quality, and 0x80000000 added to one of 0x2000000000 or more;
+ *   OnQMBStatusUpdate   with 5 (not yet connected), 1 (connecting) or 2 (connected) and the code 0, or with 4 (error)
+ *                       and the stack's code, or else one for the access that the binding wants and is denied:
+ *                       0x8ABC0064 reading and writing, 0x8ABC0065 reading, 0x8ABC0066 writing. */
+
+/** How the networking stack is to connect. */
+typedef struct QdItemOptions {
+    uint32_t validMask; /**< the fields that count: 0x01 flags, 0x10 valueLimit, 0x20 byteLimit, 0x40 optionByte */
+    uint16_t flags;     /**< 0x01 read, 0x02 time stamps, 0x08 write, 0x40 buffered reads */
+    uint8_t reserved[10];
+    uint32_t valueLimit;
+    uint32_t byteLimit;
+    uint8_t optionByte;
+} QdItemOptions;
+
+/** Binds a control. `url` and the failures are those of a connection. `options` go to the stack as they are; without
+ *  valid flags the binding wants to read. Unbinding is up to the caller. */
+int32_t zu_vantor_qd_fpb_Connect(LStrHandle url, uint32_t bindingId, const QdItemOptions* options,
+                                 uint32_t* refnum) ZU_QD_NOEXCEPT;
+
+/** Writes a flattened FlexData, as the plain value in it where it has one. The variable's quality does not show in the
+ *  result; a write that the stack refuses does, and so do malformed bytes. */
+int32_t zu_vantor_qd_fpb_Write(uint32_t refnum, const uint8_t* flexData, uint32_t size) ZU_QD_NOEXCEPT;
+
+/** The same as zu_vantor_qd_Disconnect2. */
+int32_t zu_vantor_qd_fpb_Disconnect(uint32_t refnum) ZU_QD_NOEXCEPT;
+
 /* ==== Flushing ==================================================================================================== */
+
+/* A flush waits until the networking stack has sent every value that has been written. It uses the session, so the
+ * last clean-up waits for it. Its result is 0, also when it timed out, or else the stack's failure or 0x8BBB0044. */
+
+/** Starts a flush on a thread of its own, which fires `*occurrence` when it has ended. `timeout` is in milliseconds,
+ *  and 0 is none. Flushes have refnums of their own; a failure gives the refnum 0.
+ *
+ *  The library keeps itself loaded until the flush is collected, which the host does when the calling program stops.
+ *  The thread has no module in its slot: see "Host binding" for the one that it calls. */
+int32_t zu_vantor_qd_FlushAllConnections(uint32_t timeout, const uint32_t* occurrence, uint32_t* refnum) ZU_QD_NOEXCEPT;
+
+/** Collects a flush: frees its refnum, waits until it has ended and returns its result. The refnum 0 gives 0x8ABC701D,
+ *  and any other that is not a flush 0x8ABC701C; both leave `*timedOut` alone. */
+int32_t zu_vantor_qd_FinishFlushAllConnections(uint32_t refnum, uint32_t* timedOut) ZU_QD_NOEXCEPT;
+
+/** Flushes on the calling thread, for as long as it takes. */
+int32_t zu_vantor_qd_FlushAllConnectionsNoTimeout(void) ZU_QD_NOEXCEPT;
 
 /* ==== FIFO streaming ============================================================================================== */
 
+/* A streaming variable joins a published variable to one of the host's FIFOs. A read variable pushes each update into
+ * the FIFO, on the stack's thread. One thread drains the FIFOs of all write variables, for as long as the stack's write
+ * buffer has room, every 10 ms or as "netvar.pollrate" in the section [QDRT] of c:\zu-rt.ini says. That setting is read
+ * whenever a variable is opened while no other is.
+ *
+ * With an `elementType` of 0, an element is the data of `hostValue`. An update is converted to that variant's type; for
+ * writing, a string or an array must come at the greatest length that an element may have.
+ *
+ * Any other `elementType` is the FlexData type code of a waveform's samples, and an element is made of records: a
+ * QdTimestamp t0, a double dt and the packed samples.
+ * - With a `depth` of 0 it is one waveform: one record of at most `valuesPerRecord` samples.
+ * - Otherwise it is an array of waveforms: `depth` records of exactly `valuesPerRecord` samples, filled up with zeros.
+ * An update is cut to what an element holds.
+ *
+ * Dropped without notice are an update of a type that does not fit, an element that is too long or that is shorter than
+ * the head of a record, and an element that the stack refuses.
+ *
+ * The last clean-up does not close streaming variables, but ends their connections for good: no more updates come, and
+ * elements stay in the FIFO. The library keeps itself loaded while one is open, and a process may end with some open.
+ * The two exports must not be called from the three host functions below, nor while the loader lock is held. */
+
+/** What each call of a FIFO function is given. The library sets it up as zeros and a function that returns 0. */
+typedef struct QdFifoContext {
+    uint64_t reserved1;
+    int32_t (*callback)(void);
+    uint64_t reserved2;
+    uint8_t reserved3;
+} QdFifoContext;
+
+/** Takes one element without waiting. `*size` is the room at `data`, and becomes the size of the element. A result or
+ *  an `*isEmpty` other than 0 means that none was taken. */
+typedef int32_t (*QdFifoRead)(uint64_t fifoRef, void* data, uint32_t* size, uint32_t zero, uint32_t* isEmpty,
+                              void** unused, QdFifoContext* context);
+
+/** Adds one element without waiting, and returns 0 unless it failed. `*overflowed` is 1 on entry, and must become 0
+ *  unless the FIFO overflowed. `timestamp` is null unless time stamps are wanted. */
+typedef int32_t (*QdFifoWrite)(uint64_t fifoRef, const void* data, uint32_t size, uint32_t zero, uint32_t* overflowed,
+                               void** unused, QdFifoContext* context, const QdTimestamp* timestamp);
+
+typedef void (*QdFifoNotify)(uint32_t notifyArg);
+
+/** Opens a streaming variable. `url` is that of a connection, as wide text. The host functions may be called before
+ *  this returns, and without a module in the thread's slot. The library takes `hostValue` over, also when it fails,
+ *  unless `handle` is null.
+ *
+ *  Until the variable is closed, `*statusWord` follows the connection's quality: 0, a negative error code, or a
+ *  warning's code made positive. `statusWord` may be null. A read variable writes it only on a change, so preset it to
+ *  0. It is 0x7444FFC5 while the FIFO overflows and there is no error, unless `ignoreOverflow` is set.
+ *
+ *  A read variable uses `ignoreOverflow`, `wantTimestamps` and `fifoWrite`. A write variable uses `fifoRead` and the
+ *  limits of the stack's write buffer, of which 0 is the stack's default; unless `notifyArg` is 0, it calls `notifyFn`
+ *  once, when the connection is established.
+ *
+ *  A failure leaves `*handle` alone. Its code is that of a connection, the host's own, or:
+ *     1  `handle` is null
+ *     2  there is no memory for an element, or the `hostValue` of a write variable has no data
+ *    42  anything else, such as an element of 4 GB */
+int32_t netvar_subscribe3(const wchar_t* url, uint64_t fifoRef, QdVariant* hostValue, uint32_t depth,
+                          uint32_t valuesPerRecord, uint32_t elementType, uint8_t isRead, uint8_t ignoreOverflow,
+                          uint8_t wantTimestamps, uint32_t valueLimit, uint32_t byteLimit, uint32_t* statusWord,
+                          uint32_t notifyArg, QdFifoRead fifoRead, QdFifoWrite fifoWrite, QdFifoNotify notifyFn,
+                          uint64_t* handle) ZU_QD_NOEXCEPT;
+
+/** Closes a streaming variable; a write variable first drains its FIFO once more. When this returns, the FIFO and the
+ *  status word are no longer in use. Closing the last one ends the polling thread, which may take one period. A handle
+ *  that is not open gives 42. */
+int32_t netvar_unsubscribe(uint64_t handle) ZU_QD_NOEXCEPT;
+
 /* ==== Item properties ============================================================================================= */
+
+/** Asks the networking stack for the type of a published variable, and makes `*variant` a value of that type, creating
+ *  it if it is null. `url` is a path of the stack, which must name the process. A failure's code is the stack's or the
+ *  host's own, or:
+ *    0x8ABC7004  the URL is malformed
+ *    0x8ABC700F  the URL is empty
+ *    0x8ABC700A  there is no such variable
+ *    0x8ABC7023  the variable has no type
+ *    0x8BBB0044  the host has no networking session */
+int32_t zu_vantor_qd_GetItemProperties(const char* url, QdVariant** variant) ZU_QD_NOEXCEPT;
 
 /** How many values and bytes a buffer for `bufferCount` values of the type of `*variant` has to hold. `elementCount` is
  *  the length of a string or an array, and `pointsPerWaveform` that of a waveform; other types ignore them. For a void
@@ -267,21 +393,6 @@ int32_t zu_vantor_qd_SerializedVarDataToQdVariant(QdVariant* variant, const uint
  * bits. When memory runs out the outputs are left alone. It needs no session. */
 void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, uint32_t elementCount,
                                     int32_t pointsPerWaveform, uint32_t* valueCount, uint32_t* byteSize) ZU_QD_NOEXCEPT;
-
-#ifdef __cplusplus
-extern "C++" {
-class VarData;
-
-namespace zu::vantor::qd {
-
-/** A value of the networking stack that stands for the type of `variant`. An unsigned 32-bit variant with the attribute
- *  "ZU_VARIABLE_HOX_BITFIELD" is a bit field. It never fails: what it cannot describe gives flex data. It needs no
- *  session, and is exported under its decorated name. */
-VarData GetPrototypeFromVariant(QdVariant* variant) noexcept;
-
-} // namespace zu::vantor::qd
-}
-#endif
 
 /* ==== Variable configuration ====================================================================================== */
 

@@ -35,6 +35,15 @@ class IConfig;
 
 // ==== Item properties ================================================================================================
 
+namespace zu::vantor::qd {
+
+/// A value that stands for the type of `variant`. An unsigned 32-bit variant with the attribute
+/// "ZU_VARIABLE_HOX_BITFIELD" is a bit field. It never fails: what it cannot describe gives flex data. It needs no
+/// session, and is exported under its decorated name.
+VarData GetPrototypeFromVariant(QdVariant* variant) noexcept;
+
+} // namespace zu::vantor::qd
+
 extern "C" {
 
 // ==== Variable configuration =========================================================================================

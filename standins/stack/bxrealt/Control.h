@@ -3,6 +3,7 @@
 #include "orlix/RealTime.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ namespace zu::standin::engine {
 [[gnu::dllexport]] void touch(std::wstring_view path);
 
 [[gnu::dllexport]] VarData valueOf(std::wstring_view path);
+
+/// The values of the variables whose paths begin with `prefix`, by the rest of their paths, in lower case.
+[[gnu::dllexport]] std::map<std::wstring, VarData> variablesUnder(std::wstring_view prefix);
 
 /// The variable's newest connection, without a reference; null when it has none.
 [[gnu::dllexport]] orlix::IOrlixItem* newestItem(std::wstring_view path);

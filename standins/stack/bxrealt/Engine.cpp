@@ -8,6 +8,12 @@
 namespace zu::standin::engine {
 namespace {
 
+std::wstring keyOf(std::wstring_view path) {
+    std::wstring key(path);
+    CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
+    return key;
+}
+
 auto withVariable(std::wstring_view path, auto action) {
     Variable& variable = Engine::instance().variable(path);
     const std::lock_guard guard(variable.lock);
@@ -36,8 +42,7 @@ Engine& Engine::instance() {
 }
 
 Variable& Engine::variable(std::wstring_view path) {
-    std::wstring key(path);
-    CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
+    const std::wstring key = keyOf(path);
     const std::lock_guard guard(monitor);
     return variables[key];
 }
@@ -78,6 +83,18 @@ void touch(std::wstring_view path) {
 
 VarData valueOf(std::wstring_view path) {
     return withVariable(path, [](Variable& variable) { return variable.current.value; });
+}
+
+std::map<std::wstring, VarData> variablesUnder(std::wstring_view prefix) {
+    const std::wstring start = keyOf(prefix);
+    std::map<std::wstring, VarData> values;
+    withEngine([&](Engine& engine) {
+        for (auto& [path, variable] : engine.variables) {
+            const std::lock_guard guard(variable.lock);
+            if (path.starts_with(start)) values[path.substr(start.size())] = variable.current.value;
+        }
+    });
+    return values;
 }
 
 orlix::IOrlixItem* newestItem(std::wstring_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standins/stack/Counted.h"
 #include "standins/stack/bxrealt/Control.h"
 #include "standins/stack/bxrealt/Variable.h"
 
@@ -54,31 +55,6 @@ struct Engine {
     std::atomic<int> liveItems = 0;
     std::atomic<bool> sendingPaused = false;
     std::atomic<bool> eventsEarly = false;
-};
-
-/// The counting of an object of the engine, which starts with one reference.
-template <class Interface>
-class Counted : public Interface, hox::Noncopyable {
-public:
-    std::uint32_t AddRef() noexcept override { return ++references_; }
-
-    [[gnu::noinline]] std::uint32_t Release() noexcept override {
-        const std::uint32_t left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
-protected:
-    virtual ~Counted() = default;
-
-    std::int32_t answer(bool supported, void** result) noexcept {
-        *result = supported ? static_cast<Interface*>(this) : nullptr;
-        if (supported) AddRef();
-        return supported ? orlix::result::ok : orlix::result::noInterface;
-    }
-
-private:
-    std::atomic<std::uint32_t> references_ = 1;
 };
 
 } // namespace zu::standin::engine

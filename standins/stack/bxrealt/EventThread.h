@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standins/stack/bxrealt/Monitor.h"
+#include "standins/Monitor.h"
 #include "standins/stack/bxrealt/Sample.h"
 
 #include <deque>

@@ -5,6 +5,7 @@
 #include "zu/hox/qd/QDErrorException.h"
 #include "zu/hox/qd/QDVariant.h"
 #include "zu/vantor/qd/ExportBoundary.h"
+#include "zu_vantor_qd_cpp.h"
 
 #include <limits>
 

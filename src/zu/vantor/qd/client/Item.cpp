@@ -4,8 +4,7 @@
 #include "zu/hox/osdep/LocalHost.h"
 #include "zu/vantor/qd/ExportBoundary.h"
 #include "zu/vantor/qd/QualityTable.h"
-
-#include <source_location>
+#include "zu/vantor/qd/client/StackResult.h"
 
 namespace zu::vantor::qd {
 namespace {
@@ -18,10 +17,6 @@ constexpr const wchar_t* defaultProcessName = L"System";
 
 /// A machine, a process and an item.
 constexpr std::uint32_t shortestItemPath = 3;
-
-void check(std::int32_t stackResult, std::source_location at = std::source_location::current()) {
-    if (stackResult < 0) raise(hox::exception::COMError(static_cast<std::uint32_t>(stackResult)), at);
-}
 
 OrlixURL onThisMachine(OrlixURL url) {
     url.prepend(OrlixURL::Segment(hox::osdep::GetLocalHostName()));
@@ -59,9 +54,9 @@ Item::Use Item::open(orlix::IOrlixRealTime& realTime, const OrlixURL& url, const
     buffered_ = options.buffersReads();
 
     hox::RefPtr<orlix::IQueryable> added;
-    check(realTime.addItem(path.toString().c_str(), this, options, added.receive()));
+    checkStackResult(realTime.addItem(path.toString().c_str(), this, options, added.receive()));
     void* item = nullptr;
-    check(added->QueryInterface(orlix::IOrlixItem::id, &item));
+    checkStackResult(added->QueryInterface(orlix::IOrlixItem::id, &item));
     item_ = hox::RefPtr<orlix::IOrlixItem>::adopt(static_cast<orlix::IOrlixItem*>(item));
     peeks_.open();
 
@@ -134,14 +129,14 @@ Item::WriteResult Item::write(hox::ByteView flattened) {
 }
 
 Item::WriteResult Item::finishWrite(std::int32_t stackResult, WriteResult result) const {
-    check(stackResult);
+    checkStackResult(stackResult);
     if (!connectedOK_ && !isGoodQuality(result.quality, result.code)) return {orlix::quality::unavailable, 0};
     return {result.quality, writeWarningCode(stackResult, result.quality, result.code)};
 }
 
 orlix::BufferStatistics Item::bufferStatistics(orlix::BufferSide side) {
     orlix::BufferStatistics statistics;
-    check(item_->getBufferStatistics(side, statistics));
+    checkStackResult(item_->getBufferStatistics(side, statistics));
     return statistics;
 }
 
@@ -156,9 +151,9 @@ void Item::setTimestamps(bool wanted) {
 
 void Item::changeFlags(std::uint16_t mask, std::uint16_t flags) {
     OrlixItemOptions options{.validMask = OrlixItemOptions::flagsValid};
-    check(item_->getOptions(options));
+    checkStackResult(item_->getOptions(options));
     options.flags = (options.flags & ~mask) | flags;
-    check(item_->setOptions(options));
+    checkStackResult(item_->setOptions(options));
 }
 
 void Item::notify(auto event, bool connects) noexcept {

@@ -80,13 +80,9 @@ std::int32_t varDataToVariant(QdVariant* variant, const VarData& value, std::uin
 }
 
 std::optional<VarData> variantToVarData(QdVariant* variant) {
-    QdTypeCode type = QdTypeCode::Void;
-    std::uint32_t isArray = 0;
-    std::uint32_t elementSize = 0;
-    std::uint32_t bytesPerPoint = 0;
-    hostbind::zu_variable_GetDataTypeInfo(&variant, &type, &isArray, &elementSize, &bytesPerPoint);
-    if (isArray) return std::nullopt;
-    switch (type) {
+    const hox::qd::DataTypeInfo type = hox::qd::dataTypeOf(variant);
+    if (type.isArray) return std::nullopt;
+    switch (type.code) {
     case QdTypeCode::I8: return numberIn<std::int8_t>(variant, Tag::Int8);
     case QdTypeCode::I16: return numberIn<std::int16_t>(variant, Tag::Int16);
     case QdTypeCode::I32: return numberIn<std::int32_t>(variant, Tag::Int32);

@@ -1,0 +1,125 @@
+#include "bench/Bench.h"
+#include "standins/host/Fifo.h"
+#include "tests/support/LibraryAllocations.h"
+#include "zu_vantor_qd.h"
+
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace zu::bench {
+namespace {
+
+namespace host = standin::host;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint32_t float64Samples = 0x0402;
+constexpr std::uint32_t recordHeadSize = 24;
+
+/// A streaming variable of doubles or, with `samples`, of waveforms.
+class Stream {
+public:
+    Stream(const std::wstring& name, bool isRead, std::size_t capacity, std::uint32_t samples = 0,
+           QdFifoRead read = host::Fifo::read)
+        : fifo(capacity) {
+        QdVariant* const value = samples ? nullptr : host::Variant(0.0).release();
+        const std::int32_t code = netvar_subscribe3((LR"(\\bench\streams\)" + name).c_str(), fifo.reference(), value, 0,
+                                                    samples, samples ? float64Samples : 0, isRead, false, false, 0, 0,
+                                                    nullptr, 0, read, host::Fifo::write, nullptr, &handle_);
+        if (code != 0) throw std::runtime_error("subscribing gave " + std::to_string(code));
+    }
+    ~Stream() { netvar_unsubscribe(handle_); }
+
+    host::Fifo fifo;
+
+private:
+    std::uint64_t handle_ = 0;
+};
+
+struct Run {
+    double seconds;
+    int misplaced;
+    double allocationsPerElement;
+};
+
+/// Sends `count` elements, each of which ends in its number. They go in batches, so that the reader always has room.
+Run stream(const std::wstring& name, int count, int batch, std::uint32_t samples) {
+    Stream reader(name, true, 2 * batch, samples);
+    Stream writer(name, false, 2 * batch, samples);
+    host::Bytes element(samples ? recordHeadSize + samples * sizeof(double) : sizeof(double));
+    const auto numbered = [&](double number) -> const host::Bytes& {
+        std::memcpy(element.data() + element.size() - sizeof number, &number, sizeof number);
+        return element;
+    };
+
+    const test::LibraryAllocations allocations;
+    const auto start = Clock::now();
+    int misplaced = 0;
+    for (int sent = 0, received = 0; received < count;) {
+        while (sent < std::min(count, received + 2 * batch)) writer.fifo.push(numbered(sent++));
+        for (int taken = 0; taken < batch; ++taken) misplaced += reader.fifo.pop().bytes != numbered(received++);
+    }
+    const std::chrono::duration<double> elapsed = Clock::now() - start;
+    return {elapsed.count(), misplaced, static_cast<double>(allocations.count()) / count};
+}
+
+void measureDoubles(Table& table) {
+    constexpr int count = 1'000'000;
+    const Run run = stream(L"doubles", count, 50'000, 0);
+    table.figure("1,000,000 doubles from FIFO to FIFO", count / run.seconds / 1e6, "million/s");
+    table.figure("those out of place", run.misplaced, "", 0);
+    table.figure("for each of them", run.allocationsPerElement, "allocations", 0);
+}
+
+void measureWaveforms(Table& table) {
+    constexpr int count = 50'000;
+    constexpr std::uint32_t samples = 1000;
+    const Run run = stream(L"waveforms", count, 1000, samples);
+    table.figure("waveforms of 1,000 doubles from FIFO to FIFO", 1e-6 * count * samples * sizeof(double) / run.seconds,
+                 "MB/s");
+    table.figure("those out of place", run.misplaced, "", 0);
+    table.figure("for each of them", run.allocationsPerElement, "allocations", 1);
+}
+
+/// The variables of a tick are polled in order, so the first and the last can time it.
+struct TickClock {
+    static std::int32_t start(std::uint64_t, void*, std::uint32_t*, std::uint32_t, std::uint32_t*, void**,
+                              QdFifoContext*) {
+        started = Clock::now();
+        return 1;
+    }
+
+    static std::int32_t stop(std::uint64_t, void*, std::uint32_t*, std::uint32_t, std::uint32_t*, void**,
+                             QdFifoContext*) {
+        const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
+        shortest = std::min(shortest.load(), elapsed.count());
+        return 1;
+    }
+
+    static inline Clock::time_point started;
+    static inline std::atomic<double> shortest = std::numeric_limits<double>::infinity();
+};
+
+void measureIdleTick(Table& table) {
+    std::deque<Stream> streams;
+    streams.emplace_back(L"first", false, 1, 0, TickClock::start);
+    for (int index = 0; index < 1000; ++index) streams.emplace_back(L"idle" + std::to_wstring(index), false, 1);
+    streams.emplace_back(L"last", false, 1, 0, TickClock::stop);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    table.figure("a tick over 1,000 idle write variables", TickClock::shortest, "ms", 1);
+}
+
+const Group streaming("FIFO streaming", [](Table& table) {
+    SetQDRTModule(host::module());
+    zu_vantor_qd_Startup();
+    measureDoubles(table);
+    measureWaveforms(table);
+    measureIdleTick(table);
+    zu_vantor_qd_Cleanup();
+});
+
+} // namespace
+} // namespace zu::bench
