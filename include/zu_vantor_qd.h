@@ -249,8 +249,8 @@ typedef struct QdErrorStatusVector {
  *  gravest first. `statuses` may be null. */
 int32_t zu_vantor_qd_GetCurrentErrorStatus(uint32_t refnum, QdErrorStatusVector* statuses) ZU_QD_NOEXCEPT;
 
-/** Fills `variant` from a value in the stack's compact byte form. It needs no session. The null value gives 0x8BBB0006,
- *  and malformed bytes 0x80004005. */
+/** Fills `variant` from a value in the stack's compact byte form, after its 32-bit length. It needs no session. The
+ * null value gives 0x8BBB0006, and malformed bytes 0x8ABC7014. */
 int32_t zu_vantor_qd_SerializedVarDataToQdVariant(QdVariant* variant, const uint8_t* bytes,
                                                   uint32_t size) ZU_QD_NOEXCEPT;
 

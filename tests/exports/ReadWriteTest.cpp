@@ -323,13 +323,14 @@ TEST_F(ReadWrite, BadRefnumsAndArgumentsGiveTheirCodes) {
 
 TEST_F(ReadWrite, ASerialisedValueBecomesAVariantWithoutASession) {
     const auto convert = [&](const VarData& source, std::uint32_t missingBytes = 0) {
-        hox::ByteBuffer buffer;
-        EXPECT_TRUE(source.serializeTo(buffer, VarData::Form::Compact));
-        return zu_vantor_qd_SerializedVarDataToQdVariant(value.get(), buffer.view().data(),
-                                                         buffer.size() - missingBytes);
+        std::vector<std::uint8_t> bytes(source.serializedSize(VarData::Form::Compact));
+        hox::ByteWriter out(bytes);
+        out.write<std::uint32_t>(bytes.size() - sizeof(std::uint32_t));
+        source.serializeBody(out, VarData::Form::Compact);
+        return zu_vantor_qd_SerializedVarDataToQdVariant(value.get(), bytes.data(), bytes.size() - missingBytes);
     };
     EXPECT_EQ(convert({-3.0, Tag::Int16}), 0);
-    EXPECT_EQ(convert("text", 1), code(0x80004005));
+    EXPECT_EQ(convert("text", 1), code(0x8ABC7014));
     EXPECT_EQ(convert(VarData()), code(0x8BBB0006));
     EXPECT_EQ(value.as<std::int16_t>(), -3);
     EXPECT_EQ(engine::liveSessions(), 0);

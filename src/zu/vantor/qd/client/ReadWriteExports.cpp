@@ -96,6 +96,7 @@ extern "C" std::int32_t zu_vantor_qd_SerializedVarDataToQdVariant(QdVariant* var
                                                                   std::uint32_t size) noexcept {
     return resultCode([&] {
         std::uint32_t isError = 0;
-        return varDataToVariant(variant, VarData::deserialize({bytes, size}, VarData::Form::Compact), isError);
+        zu::hox::ByteReader in({bytes, size});
+        return varDataToVariant(variant, VarData::deserializeSized(in, VarData::Form::Compact), isError);
     });
 }
