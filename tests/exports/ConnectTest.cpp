@@ -1,5 +1,6 @@
 #include "orlix/bxstatic/VarData.h"
 #include "tests/support/ConnectionTest.h"
+#include "tests/support/HostOfThisThread.h"
 #include "zu/hox/osdep/LocalHost.h"
 
 #include <tuple>
@@ -216,18 +217,9 @@ TEST_F(Connect, ABlockingReadIsWokenByEveryValueAndEveryBadQualityAfterAGoodOne)
 }
 
 TEST_F(Connect, AnOccurrenceGoesToTheModuleOfTheThreadThatConnected) {
-    // Any other thread would be sent to a module without host functions, which ends the process.
-    const DWORD slot = TlsAlloc();
-    TlsSetValue(slot, host::module());
-    SetQDRTTLSIndex(slot);
-    SetQDRTModule(GetModuleHandleW(L"kernel32.dll"));
-
+    const HostOfThisThread onlyHere;
     connect({.readOccurrence = occurrence});
     EXPECT_EQ(host::timesFired(occurrence), 1);
-
-    SetQDRTModule(host::module());
-    SetQDRTTLSIndex(0xFFFFFFFF);
-    TlsFree(slot);
 }
 
 TEST_F(Connect, TheReceiverAnswersToItsOwnInterfaces) {

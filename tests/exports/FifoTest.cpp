@@ -4,6 +4,7 @@
 #include "tests/support/ConnectionTest.h"
 #include "tests/support/Expect.h"
 #include "tests/support/FlexSamples.h"
+#include "tests/support/HostOfThisThread.h"
 #include "tests/support/RedirectedImports.h"
 #include "tests/support/TaskAllocations.h"
 #include "tests/support/TemporaryFolder.h"
@@ -124,6 +125,14 @@ TEST_F(Streaming, NumberedElementsArriveCompleteAndInOrder) {
     for (int number = 0; number < 5000; ++number) writer.fifo.push<double>(number);
     for (int number = 0; number < 5000; ++number) ASSERT_EQ(reader.fifo.pop<double>(), number);
     EXPECT_EQ(reader.status(), 0u);
+}
+
+TEST_F(Streaming, ValuesAreConvertedByTheModuleOfTheThreadThatSubscribed) {
+    const HostOfThisThread onlyHere;
+    Stream reader(path, reading);
+    Stream writer(path, writing);
+    writer.fifo.push(1.5);
+    EXPECT_EQ(reader.fifo.pop<double>(), 1.5);
 }
 
 TEST_F(Streaming, EachKindConnectsWithItsOwnOptions) {

@@ -2,6 +2,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/ConnectionTest.h"
 #include "tests/support/FlexSamples.h"
+#include "tests/support/HostOfThisThread.h"
 #include "zu/hox/FlexData.h"
 
 namespace zu::test {
@@ -59,6 +60,13 @@ TEST_F(FrontPanel, ValuesReachTheControlAsFlexDataUntilItIsUnbound) {
     engine::publish(path, 1.0);
     EXPECT_EQ(updates().values, expected);
     EXPECT_EQ(zu_vantor_qd_fpb_Disconnect(refnum), code(0x8ABC701C));
+}
+
+TEST_F(FrontPanel, UpdatesGoToTheModuleOfTheThreadThatBound) {
+    const HostOfThisThread onlyHere;
+    engine::publish(path, 1.0);
+    bind();
+    EXPECT_EQ(updates().values.size(), 1u);
 }
 
 TEST_F(FrontPanel, AQualityIsCutToItsLowWordAndMarkedWhenBad) {
