@@ -199,6 +199,9 @@ TEST_F(ReadWrite, AnOverflowingWriteBufferIsAWarning) {
     EXPECT_EQ(write(fewBytes, value), (Outcome{0, 0}));
     EXPECT_EQ(write(fewBytes, value), (Outcome{0x0ABC7004, 0}));
     EXPECT_EQ(statistics(fewValues, 2)[0], 1u);
+
+    engine::setQuality(path, 0x1000000);
+    EXPECT_EQ(write(fewValues, value), (Outcome{0x0ABC7003, 0})) << "an error that writers are not told of hid it";
 }
 
 TEST_F(ReadWrite, AHostWithoutMemoryFailsTheCall) {

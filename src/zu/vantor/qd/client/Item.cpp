@@ -131,7 +131,8 @@ Item::WriteResult Item::write(hox::ByteView flattened) {
 Item::WriteResult Item::finishWrite(std::int32_t stackResult, WriteResult result) const {
     checkStackResult(stackResult);
     if (!connectedOK_ && !isGoodQuality(result.quality, result.code)) return {orlix::quality::unavailable, 0};
-    return {result.quality, writeWarningCode(stackResult, result.quality, result.code)};
+    // An overflow yields only to what the writer is going to be told instead.
+    return {result.quality, writeWarningCode(stackResult, qualityForWriter(result.quality), result.code)};
 }
 
 orlix::BufferStatistics Item::bufferStatistics(orlix::BufferSide side) {
