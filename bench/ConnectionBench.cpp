@@ -6,7 +6,6 @@
 #include "zu/hox/AbsTime.h"
 #include "zu_vantor_qd.h"
 
-#include <array>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
@@ -36,9 +35,10 @@ std::uint32_t connect(const std::string& url, std::uint32_t accessMode, std::uin
 }
 
 /// A connection for reading and one for writing. Each has a variable to itself, so no write makes an event.
+template <class T>
 class Channel {
 public:
-    Channel(const std::string& name, auto value)
+    Channel(const std::string& name, T value)
         : value_(value), reader_(open(name + "In", ZU_QD_ACCESS_READ, value)),
           writer_(open(name + "Out", ZU_QD_ACCESS_WRITE, value)) {}
 
@@ -55,7 +55,7 @@ public:
         expectSuccess(zu_vantor_qd_Write2(writer_.refnum, value_.get(), &isError));
     }
 
-    // The calls of the stack and of the host that those two make for a double.
+    // The calls of the stack and of the host that those two make.
 
     void readDirectly() {
         std::uint32_t supplied;
@@ -65,18 +65,22 @@ public:
         hox::AbsTime timestamp;
         std::uint8_t readFlag;
         reader_.item->read(supplied, value, quality, code, timestamp, readFlag);
-        QdVariantSetDBL(value_.get(), *value.getDouble());
+        if constexpr (std::is_same_v<T, bool>) {
+            QdVariantSetBool(value_.get(), value.toBool());
+        } else {
+            QdVariantSetDBL(value_.get(), *value.getDouble());
+        }
     }
 
     void writeDirectly() {
         QdTypeCode type;
         std::uint32_t unused;
         zu_variable_GetDataTypeInfo(value_.address(), &type, &unused, &unused, &unused);
-        double number;
-        std::memcpy(&number, QdVariantGetDataPtr(value_.get()), sizeof number);
+        T data;
+        std::memcpy(&data, QdVariantGetDataPtr(value_.get()), sizeof data);
         std::uint64_t quality;
         std::int32_t code;
-        writer_.item->write(number, quality, code);
+        writer_.item->write(data, quality, code);
     }
 
 private:
@@ -116,11 +120,11 @@ Cost costOf(auto whole, auto direct) {
     return cost;
 }
 
-Cost readCost(Channel& channel) {
+Cost readCost(auto& channel) {
     return costOf([&] { channel.read(); }, [&] { channel.readDirectly(); });
 }
 
-Cost writeCost(Channel& channel) {
+Cost writeCost(auto& channel) {
     return costOf([&] { channel.write(); }, [&] { channel.writeDirectly(); });
 }
 
@@ -132,6 +136,9 @@ void measureCalls(Table& table) {
     table.time("Read3 of a double, the library's share", read.own(), ownShareTarget);
     table.time("Write2 of a double, whole", write.whole);
     table.time("Write2 of a double, the library's share", write.own(), ownShareTarget);
+    Channel boolean("boolean", true);
+    table.time("Read3 of a boolean, the library's share", readCost(boolean).own(), ownShareTarget);
+    table.time("Write2 of a boolean, the library's share", writeCost(boolean).own(), ownShareTarget);
 
     for (int count = 0; count < manyConnections; ++count) connect(R"(\\bench\crowd\idle)", ZU_QD_ACCESS_READ);
     Channel crowded("crowded", 1.5);
@@ -141,9 +148,9 @@ void measureCalls(Table& table) {
 
 double millionCallsPerSecond(int threadCount) {
     constexpr int pairsPerThread = 100'000;
-    std::deque<Channel> channels;
+    std::deque<Channel<double>> channels;
     for (int thread = 0; thread < threadCount; ++thread) channels.emplace_back("thread" + std::to_string(thread), 1.5);
-    const auto work = [](Channel* channel) {
+    const auto work = [](Channel<double>* channel) {
         for (int pair = 0; pair < pairsPerThread; ++pair) {
             channel->read();
             channel->write();
@@ -151,7 +158,7 @@ double millionCallsPerSecond(int threadCount) {
     };
     const auto workTogether = [&] {
         std::vector<std::jthread> threads;
-        for (Channel& channel : channels) threads.emplace_back(work, &channel);
+        for (auto& channel : channels) threads.emplace_back(work, &channel);
     };
     return 2e3 * pairsPerThread * threadCount / nanosecondsPer(1, workTogether, 3);
 }
@@ -162,12 +169,13 @@ void measureThreads(Table& table) {
 }
 
 void measureMemory(Table& table) {
-    std::array channels{Channel("number", 1.5), Channel("boolean", true)};
+    Channel number("number", 1.5);
+    Channel boolean("boolean", true);
     const test::LibraryAllocations allocations;
-    for (Channel& channel : channels) {
-        channel.read();
-        channel.write();
-    }
+    number.read();
+    number.write();
+    boolean.read();
+    boolean.write();
     table.figure("reading and writing a number and a boolean", allocations.count(), "allocations", 0);
 
     const std::uint32_t occurrence = host::newOccurrence();
@@ -175,6 +183,7 @@ void measureMemory(Table& table) {
         expectSuccess(zu_vantor_qd_Disconnect2(connect("passing", ZU_QD_ACCESS_READ | ZU_QD_ACCESS_WRITE, occurrence)));
     };
     connectAndDisconnect();
+    if (allocations.count() == 0) throw std::runtime_error("the library's allocations are not being seen");
     const std::int64_t afterFirst = allocations.balance();
     table.time("connect and disconnect", nanosecondsPer(manyConnections, connectAndDisconnect, 1));
     table.figure("left by 100,000 of those", allocations.balance() - afterFirst, "allocations", 0);
