@@ -113,7 +113,8 @@ void SetQDRTTLSIndexHook(void) ZU_QD_NOEXCEPT;
  * must not call it while the library is calling that function. A call that comes meanwhile starts a new session.
  *
  * Connections work without a start-up, but only a last clean-up ends their session. As long as a session lasts, the
- * library keeps itself loaded, because the stack may call it. */
+ * library keeps itself loaded, because the stack may call it. A program's clean-up procedures stay with the host until
+ * that program stops, also beyond their session, so the host unloads the library only after that. */
 
 /** Counts a start-up, unless memory runs out. It starts no thread and does not touch the network. */
 void zu_vantor_qd_Startup(void) ZU_QD_NOEXCEPT;

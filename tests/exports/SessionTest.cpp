@@ -23,6 +23,13 @@ protected:
         return outcome;
     }
 
+    std::uint32_t connectForThisProgram() const {
+        const std::uint8_t no = 0;
+        const std::uint32_t noOccurrence = 0;
+        host::Error error;
+        return zu_vantor_qd_Connect(url.c_str(), &no, &no, &noOccurrence, &error);
+    }
+
     static std::int32_t probe(std::uint32_t refnum) { return zu_vantor_qd_GetCurrentErrorStatus(refnum, nullptr); }
 };
 
@@ -70,15 +77,22 @@ TEST_F(Session, ThatCannotBeBuiltIsNotKept) {
     EXPECT_EQ(connect(), 1u);
 }
 
-TEST_F(Session, ACleanupProcedureMayOutliveIt) {
-    const std::uint8_t no = 0;
-    const std::uint32_t noOccurrence = 0;
-    host::Error error;
-    zu_vantor_qd_Connect(url.c_str(), &no, &no, &noOccurrence, &error);
+TEST_F(Session, ACleanupProcedureThatOutlivesItStartsNoOther) {
+    connectForThisProgram();
     zu_vantor_qd_Cleanup();
     ASSERT_EQ(host::cleanupProcedures(), 1u);
     host::stopProgram();
-    EXPECT_EQ(engine::liveItems(), 0);
+    EXPECT_EQ(engine::liveSessions(), 0);
+}
+
+TEST_F(Session, ACleanupProcedureThatOutlivesItSparesTheNextHolderOfItsRefnum) {
+    const std::uint32_t refnum = connectForThisProgram();
+    zu_vantor_qd_Cleanup();
+    ASSERT_EQ(connect(), refnum);
+    const std::uint32_t current = connectForThisProgram();
+    host::stopProgram();
+    EXPECT_EQ(probe(refnum), 0);
+    EXPECT_EQ(probe(current), code(0x8ABC701C));
 }
 
 TEST_F(Session, ADisconnectLetsARunningCallFinish) {

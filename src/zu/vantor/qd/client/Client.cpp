@@ -5,6 +5,7 @@
 #include "zu/vantor/qd/GlobalLock.h"
 #include "zu/vantor/qd/client/Receiver.h"
 
+#include <array>
 #include <utility>
 
 namespace zu::vantor::qd {
@@ -15,14 +16,7 @@ using hox::osdep::ScopedLock;
 /// Owned, but not by a static destructor: at the end of the process the threads that it would wait for are dead.
 constinit Client* currentClient = nullptr;
 
-std::int32_t disconnectProc(std::uint32_t refnum) noexcept {
-    ignoreFailure([&] { getClient()->disconnect(refnum); });
-    return 0;
-}
-
-void withdrawCleanupProc(std::uint32_t refnum) {
-    hostbind::RTSetCleanupProc(disconnectProc, refnum, QdCleanupMode::Remove);
-}
+constexpr std::size_t cleanupProcCount = 256;
 
 hox::RefPtr<orlix::IQueryable> hostSession() {
     auto* const session = reinterpret_cast<orlix::IQueryable*>(hostbind::GetOrlixSession());
@@ -31,6 +25,40 @@ hox::RefPtr<orlix::IQueryable> hostSession() {
 }
 
 } // namespace
+
+// A registration outlives its session, the host passes it nothing but the refnum, and every session counts refnums from
+// 1. So sessions take turns among many procedures: by its own address one that comes late knows that the refnum is now
+// somebody else's.
+QdCleanupProc Client::nextCleanupProc() noexcept {
+    static constexpr auto procedures = []<std::size_t... turns>(std::index_sequence<turns...>) {
+        return std::array{&disconnectProc<turns>...};
+    }
+    (std::make_index_sequence<cleanupProcCount>());
+    static constinit std::size_t sessions = 0;
+    return procedures[sessions++ % cleanupProcCount];
+}
+
+template <std::size_t turn>
+std::int32_t Client::disconnectProc(std::uint32_t refnum) noexcept {
+    disconnectFor(disconnectProc<turn>, refnum);
+    return 0;
+}
+
+[[gnu::noinline]] void Client::disconnectFor(QdCleanupProc procedure, std::uint32_t refnum) noexcept {
+    ignoreFailure([&] {
+        // It makes no session: after the last clean-up nobody would end that one.
+        const std::optional<ClientRef> client = findClient();
+        if (client && (*client)->cleanupProc_ == procedure) (*client)->disconnect(refnum);
+    });
+}
+
+void Client::disconnectWhenProgramStops(std::uint32_t refnum) {
+    hostbind::RTSetCleanupProc(cleanupProc_, refnum, QdCleanupMode::Register);
+}
+
+void Client::withdrawCleanupProc(std::uint32_t refnum) {
+    hostbind::RTSetCleanupProc(cleanupProc_, refnum, QdCleanupMode::Remove);
+}
 
 Client::Client()
     : OrlixManager(/*startSockets=*/true, /*classAds=*/false, /*timeSync=*/false, /*morvast=*/false),
@@ -102,10 +130,6 @@ std::optional<ClientRef> findClient() {
 hox::ScopedPtr<Client> detachClient() {
     const ScopedLock lock(globalLock());
     return hox::ScopedPtr<Client>(std::exchange(currentClient, nullptr));
-}
-
-void disconnectWhenProgramStops(std::uint32_t refnum) {
-    hostbind::RTSetCleanupProc(disconnectProc, refnum, QdCleanupMode::Register);
 }
 
 } // namespace zu::vantor::qd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostbind/HostInterface.h"
 #include "orlix/RealTime.h"
 #include "orlix/bxstatic/OrlixManager.h"
 #include "zu/hox/RefnumMap.h"
@@ -23,13 +24,17 @@ struct NoOrlixSessionException : hox::exception::Fixed<"No Orlix Session", 0x8BB
 /// loaded instead.
 class Client final : public oru::OrlixManager {
 public:
-    /// Raises `NoOrlixSessionException` and `COMError`.
+    /// Under the global lock. Raises `NoOrlixSessionException` and `COMError`.
     Client();
     /// Waits until no `ClientRef` is left, and then closes every connection.
     ~Client() override;
 
     /// Opens a new item, files it and returns its refnum. A failure leaves it closed.
     std::uint32_t connect(Item& item, const hox::OrlixURL& url, const orlix::OrlixItemOptions& options);
+
+    /// Has the host disconnect the refnum when the calling program stops. If the session ends first, nothing happens
+    /// then.
+    void disconnectWhenProgramStops(std::uint32_t refnum);
 
     /// Withdraws the refnum's clean-up procedure from the host and frees the refnum. It does not wait: the connection
     /// closes with its last use, and no new event reaches its callbacks meanwhile.
@@ -46,9 +51,16 @@ public:
 private:
     friend class ClientRef;
 
+    template <std::size_t turn>
+    static std::int32_t disconnectProc(std::uint32_t refnum) noexcept;
+    static void disconnectFor(QdCleanupProc procedure, std::uint32_t refnum) noexcept;
+    static QdCleanupProc nextCleanupProc() noexcept;
+    void withdrawCleanupProc(std::uint32_t refnum);
+
     bool isFiled(std::uint32_t refnum, const Item& item) const noexcept;
     Item::Use unfile(std::uint32_t refnum);
 
+    const QdCleanupProc cleanupProc_ = nextCleanupProc();
     hox::osdep::ModulePin pin_;
     hox::RefPtr<orlix::IQueryable> session_;
     hox::RefPtr<orlix::IOrlixRealTime> realTime_;
@@ -82,9 +94,6 @@ std::optional<ClientRef> findClient();
 /// Takes the session, if any, from the process; the next `getClient` creates another. Destroy it without the global
 /// lock.
 hox::ScopedPtr<Client> detachClient();
-
-/// Has the host disconnect the refnum when the calling program stops.
-void disconnectWhenProgramStops(std::uint32_t refnum);
 
 /// An open item and its session, for the length of one call.
 class Connection {

@@ -18,6 +18,7 @@ struct ConnectRequest {
     std::uint32_t readOccurrence;
     std::uint32_t writeOccurrence;
     bool blockingRead;
+    bool endsWithProgram = false;
 };
 
 std::uint32_t accessModeOf(bool isWrite) {
@@ -56,7 +57,9 @@ Options optionsFor(const ConnectRequest& request) {
 std::uint32_t connect(const ConnectRequest& request) {
     const auto item = hox::makeRef<Item>(callbacksFor(request), request.blockingRead);
     const ClientRef client = getClient();
-    return client->connect(*item, hox::OrlixURL(hox::WString(request.url)), optionsFor(request));
+    const std::uint32_t refnum = client->connect(*item, hox::OrlixURL(hox::WString(request.url)), optionsFor(request));
+    if (request.endsWithProgram) client->disconnectWhenProgramStops(refnum);
+    return refnum;
 }
 
 } // namespace
@@ -78,11 +81,10 @@ extern "C" std::uint32_t zu_vantor_qd_ConnectBuffered(const char* url, const std
                                                       std::uint32_t valueLimit, const std::uint8_t* optionByte,
                                                       const std::uint32_t* occurrence, ErrorCluster* error) noexcept {
     std::uint32_t refnum = 0;
-    connectionCluster(error, [&](std::uint32_t* isError) {
-        const std::int32_t code = zu_vantor_qd_Connect2(url, *timestamps, *isWrite, byteLimit, valueLimit,
-                                                        *optionByte != 0, *occurrence, &refnum, isError);
-        if (refnum != 0) disconnectWhenProgramStops(refnum);
-        return code;
+    connectionCluster(error, [&](std::uint32_t*) {
+        refnum = connect({url, *timestamps != 0, accessModeOf(*isWrite), byteLimit, valueLimit, *optionByte != 0,
+                          *isWrite ? 0 : *occurrence, *isWrite ? *occurrence : 0, /*blockingRead=*/false,
+                          /*endsWithProgram=*/true});
     });
     return refnum;
 }

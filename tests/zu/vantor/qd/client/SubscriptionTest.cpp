@@ -43,7 +43,7 @@ TEST_F(Subscription, ThatOutlivesItsSessionLeavesTheNextOneAlone) {
     EXPECT_FALSE(subscription.latest());
     EXPECT_EQ(engine::liveSessions(), 0);
 
-    disconnectWhenProgramStops(connect());
+    getClient()->disconnectWhenProgramStops(connect());
     EXPECT_FALSE(subscription.use());
     subscription.close();
     EXPECT_EQ(engine::liveItems(), 1);
