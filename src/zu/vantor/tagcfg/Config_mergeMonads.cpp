@@ -143,6 +143,7 @@ void Config::mergeMonads(const hox::Vector<hox::WString>& classNames, const hox:
     if (classNames.size() < count || names.size() < count || (!acls.empty() && acls.size() < count)) {
         raise(hox::exception::InvalidArgument());
     }
+    for (std::uint32_t i = 0; i < count; ++i) requireMonadName(names[i]);
 
     Transaction transaction(session_);
     ChildList children(getContainer(root_, parentPath, "Parent must be a folder or process"));

@@ -8,15 +8,12 @@ namespace {
 using hox::exception::DuplicateException2;
 using hox::exception::InvalidOperation2;
 
-bool isWithin(const rqs::Node& node, const rqs::Node& subtree) {
-    for (std::optional<rqs::Node> above = node; above; above = above->findParent()) {
-        if (*above == subtree) return true;
-    }
-    return false;
+/// Judges by the paths, as parent references can go round in a circle in a damaged store.
+bool isWithin(const hox::OrlixURL& path, const hox::OrlixURL& subtree) {
+    return std::ranges::mismatch(subtree, path).in1 == subtree.end();
 }
 
 void reparent(const rqs::Node& node, rqs::Node newParent, const hox::WString& newName) {
-    if (isWithin(newParent, node)) raise(InvalidOperation2("A node can not be moved under itself."));
     if (newParent.hasChild(newName)) raise(DuplicateException2("A node with the new name already exists."));
 
     rqs::Node parent = node.getParent();
@@ -37,7 +34,10 @@ void Config::moveNode(const hox::OrlixURL& path, const hox::OrlixURL& newPath) {
 
     const hox::WString& newName = newPath.back().name();
     if (!isProcess) {
-        reparent(node, root_.getNode(hox::OrlixURL(newPath, &newPath.back())), newName);
+        const hox::OrlixURL newParentPath(newPath, &newPath.back());
+        const rqs::Node newParent = root_.getNode(newParentPath);
+        if (isWithin(newParentPath, path)) raise(InvalidOperation2("A node can not be moved under itself."));
+        reparent(node, newParent, newName);
     } else if (root_.findProcess(newName)) {
         raise(DuplicateException2("A process with the new name already exists."));
     }

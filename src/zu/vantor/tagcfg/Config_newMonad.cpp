@@ -7,7 +7,7 @@ namespace zu::vantor::tagcfg {
 
 void Config::newMonad(const hox::WString& className, const hox::WString& name, const hox::OrlixURL& parentPath,
                       const VarData& attributes, bool overwrite) {
-    if (name.empty()) raise(hox::exception::InvalidArgument2("Monad name is empty."));
+    requireMonadName(name);
     requireMachineRelative(parentPath, "Parent must be a machine relative URL and have at least one component.");
 
     Transaction transaction(session_);

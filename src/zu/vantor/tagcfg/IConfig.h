@@ -128,11 +128,12 @@ public:
     /// and attributes and keeps the rest; otherwise a child of that name raises `DuplicateException`.
     virtual void newMonad(const hox::WString& className, const hox::WString& name, const hox::OrlixURL& parentPath,
                           const VarData& attributes, bool overwrite) = 0;
-    /// Replaces the attributes, or else merges the given ones into them, dictionary by dictionary.
+    /// Replaces the attributes, or else merges the given ones into them, dictionary by dictionary. A monad without
+    /// attributes takes the given ones; merging into any other set that is no dictionary raises `InvalidOperation2`.
     virtual void modifyMonad(const hox::OrlixURL& path, const VarData& attributes, bool replace) = 0;
     /// Creates or updates one monad for each attribute set, and writes only what differs. A child of the name that is
     /// no monad of the class is DELETED. With no `acls` at all, lists are left alone; otherwise a vector that is
-    /// shorter than `attributeSets` raises `InvalidArgument`.
+    /// shorter than `attributeSets` raises `InvalidArgument`. An empty name raises `InvalidArgument2`.
     virtual void mergeMonads(const hox::Vector<hox::WString>& classNames, const hox::Vector<hox::WString>& names,
                              const hox::OrlixURL& parentPath, const hox::Vector<VarData>& attributeSets,
                              const hox::Vector<security::ACL>& acls) = 0;

@@ -14,6 +14,10 @@ void requireMachineRelative(const hox::OrlixURL& path, const char* detail, std::
     }
 }
 
+void requireMonadName(const hox::WString& name, std::source_location at) {
+    if (name.empty()) raise(hox::exception::InvalidArgument2("Monad name is empty."), at);
+}
+
 rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at) {
     rqs::Node node = root.getNode(path);

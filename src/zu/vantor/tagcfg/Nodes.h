@@ -19,6 +19,9 @@ rqs::ObjectType requireType(const rqs::Object& object);
 void requireMachineRelative(const hox::OrlixURL& path, const char* detail,
                             std::source_location at = std::source_location::current());
 
+/// Raises `InvalidArgument2` for an empty name: no path could lead to that monad, and listings would fail on it.
+void requireMonadName(const hox::WString& name, std::source_location at = std::source_location::current());
+
 /// The process or folder at `path`. Any other node raises `InvalidArgument2` with `detail`.
 rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at = std::source_location::current());

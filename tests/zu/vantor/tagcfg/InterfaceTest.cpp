@@ -1,19 +1,14 @@
 #include "standins/monads/Monads.h"
+#include "tests/support/Slots.h"
 #include "tests/zu/vantor/tagcfg/ConfigTest.h"
 #include "zu/vantor/tagcfg/RemoteConfig.h"
 
-#include <bit>
 #include <future>
 
 namespace zu::vantor::tagcfg {
 namespace {
 
 using Interface = ConfigTest;
-
-/// A pointer to a virtual function holds one more than the function's offset in the table.
-std::size_t slotOf(auto function) {
-    return (std::bit_cast<std::array<std::size_t, 2>>(function)[0] - 1) / sizeof(void*);
-}
 
 /// Calls as a module does that knows nothing but the position and the signature.
 template <class Result, class... Arguments>
@@ -24,63 +19,19 @@ Result callSlot(void* object, int slot, std::type_identity_t<Arguments>... argum
 
 TEST_F(Interface, EveryOperationIsCalledByItsPosition) {
     using I = IConfig2;
-    const std::size_t slots[]{
-        slotOf(&I::AddRef),
-        slotOf(&I::Release),
-        slotOf(&I::browseNode),
-        slotOf(&I::EnumerateNodes),
-        slotOf(&I::moveNode),
-        slotOf(&I::deleteNode),
-        slotOf(&I::newFolder),
-        slotOf(&I::newSecurity),
-        slotOf(&I::setHostAccess),
-        slotOf(&I::getACL),
-        slotOf(&I::setACL),
-        slotOf(&I::setACLs),
-        slotOf(&I::setClientUser),
-        slotOf(&I::setAlarmUser),
-        slotOf(&I::getClientUser),
-        slotOf(&I::getAlarmUser),
-        slotOf(&I::newProject),
-        slotOf(&I::deleteProject),
-        slotOf(&I::setProject),
-        slotOf(&I::getActiveProject),
-        slotOf(&I::moveProject),
-        slotOf(&I::newProcess),
-        slotOf(&I::processExists),
-        slotOf(&I::getProcessList),
-        slotOf(&I::setProcessRunning),
-        slotOf(&I::getProcessRunning),
-        slotOf(&I::setProcessFlagA),
-        slotOf(&I::getProcessFlagA),
-        slotOf(&I::setProcessFlagB),
-        slotOf(&I::getProcessFlagB),
-        slotOf(&I::setProcessDatabases),
-        slotOf(&I::getProcessDatabaseA),
-        slotOf(&I::getProcessDatabaseAURL),
-        slotOf(&I::getProcessTime),
-        slotOf(&I::getProcessDatabaseB),
-        slotOf(&I::getProcessDatabaseBURL),
-        slotOf(&I::setProcessNumber),
-        slotOf(&I::getProcessNumber),
-        slotOf(&I::setProjectProcesses),
-        slotOf(&I::getTagURLs),
-        slotOf(&I::newMonad),
-        slotOf(&I::modifyMonad),
-        slotOf(&I::mergeMonads),
-        slotOf(&I::getMonadAttributes),
-        slotOf(&I::getMonadClass),
-        slotOf(&I::setClassConfiguration),
-        slotOf(&I::getClassNames),
-        slotOf(&I::getIOServerURLs),
-        slotOf(&I::newConnection),
-        slotOf(&I::deleteConnection),
-        slotOf(&I::setSerialPort),
-        slotOf(&I::newProcess2),
-        slotOf(&I::newReservedProcess),
-    };
-    ASSERT_EQ(std::size(slots), 53u);
-    for (std::size_t i = 0; i < std::size(slots); ++i) EXPECT_EQ(slots[i], i);
+    const test::Slots slots = test::slotsOf(
+        &I::AddRef, &I::Release, &I::browseNode, &I::EnumerateNodes, &I::moveNode, &I::deleteNode, &I::newFolder,
+        &I::newSecurity, &I::setHostAccess, &I::getACL, &I::setACL, &I::setACLs, &I::setClientUser, &I::setAlarmUser,
+        &I::getClientUser, &I::getAlarmUser, &I::newProject, &I::deleteProject, &I::setProject, &I::getActiveProject,
+        &I::moveProject, &I::newProcess, &I::processExists, &I::getProcessList, &I::setProcessRunning,
+        &I::getProcessRunning, &I::setProcessFlagA, &I::getProcessFlagA, &I::setProcessFlagB, &I::getProcessFlagB,
+        &I::setProcessDatabases, &I::getProcessDatabaseA, &I::getProcessDatabaseAURL, &I::getProcessTime,
+        &I::getProcessDatabaseB, &I::getProcessDatabaseBURL, &I::setProcessNumber, &I::getProcessNumber,
+        &I::setProjectProcesses, &I::getTagURLs, &I::newMonad, &I::modifyMonad, &I::mergeMonads, &I::getMonadAttributes,
+        &I::getMonadClass, &I::setClassConfiguration, &I::getClassNames, &I::getIOServerURLs, &I::newConnection,
+        &I::deleteConnection, &I::setSerialPort, &I::newProcess2, &I::newReservedProcess);
+    ASSERT_EQ(slots.size(), 53u);
+    for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i], i);
 
     using Name = const hox::WString&;
     using Path = const hox::OrlixURL&;

@@ -2,8 +2,10 @@
 #include "tests/zu/vantor/tagcfg/ConfigTest.h"
 #include "zu/hox/osdep/OSException.h"
 #include "zu/vantor/BadAttribute.h"
+#include "zu/vantor/config/rqs/Monad.h"
 #include "zu/vantor/config/rqs/Schema.h"
 #include "zu/vantor/tagcfg/ClassLibraries.h"
+#include "zu/vantor/tagcfg/Transaction.h"
 
 #include <cmath>
 
@@ -135,6 +137,22 @@ TEST_F(Monads, ModifyingMergesDictionaryByDictionaryOrReplaces) {
     config->modifyMonad(local("P\\S"), change, true);
     config->modifyMonad(local("P\\S"), 1.0, false);
     EXPECT_TRUE(holds("P\\S", change));
+}
+
+TEST_F(Monads, MergingIntoASetThatIsNoDictionaryLosesNeitherSide) {
+    const auto store = [&](const VarData& set) {
+        rqs::Configuration session;
+        Transaction transaction(session);
+        rqs::Monad(rqs::Vantor(session.getVantor()).getNode(local("P\\S"))).setAttributes(set);
+        transaction.commit();
+    };
+    store(VarData());
+    config->modifyMonad(local("P\\S"), one, false);
+    EXPECT_TRUE(holds("P\\S", one));
+
+    store(L"text");
+    expectFailures({{[&] { config->modifyMonad(local("P\\S"), one, false); },
+                     "Invalid operation: The stored attributes are not a dictionary to merge into."}});
 }
 
 TEST_F(Monads, ABatchReplacesChildrenOfAnotherKindOrClassInOneWriteOfTheList) {

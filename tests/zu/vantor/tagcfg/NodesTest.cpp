@@ -82,6 +82,18 @@ TEST_F(Nodes, AMoveThatWouldBreakTheTreeIsRefused) {
     });
 }
 
+TEST_F(Nodes, AMoveEndsThoughTheParentsGoRoundInACircle) {
+    installed.change([](Database& database) {
+        const auto folder = database.findAll(rqs::classId::folder).at(0);
+        auto& properties = database.objects.at(folder).properties;
+        const auto variable = database.findAll(rqs::classId::monad).at(0);
+        properties[rqs::property::node::parent] =
+            database.objects.at(variable).properties.at(rqs::property::node::parent);
+    });
+    config->moveNode(local("P\\S"), local("P\\F\\S"));
+    EXPECT_EQ(children("P\\F"), "V:2 S:2");
+}
+
 TEST_F(Nodes, DeletionLeavesNothingOfTheSubtree) {
     config->deleteNode(local("P\\F"));
     EXPECT_EQ(children("P"), "S:2");
@@ -130,6 +142,10 @@ TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
     expectRefusedOutright({
         {[&] { config->newFolder(L"", local("P")); }, "Invalid argument(s): Folder name is empty."},
         {[&] { config->newMonad(L"Tag", L"", local("P"), {}, false); }, "Invalid argument(s): Monad name is empty."},
+        {[&] {
+             config->mergeMonads({L"Tag", L"Tag"}, {L"W", L""}, local("P"), {1.0, 2.0}, {});
+         },
+         "Invalid argument(s): Monad name is empty."},
         {[&] { config->getACL(local("")); }, "Invalid argument(s): Path must have at least one component."},
         {[&] { config->getACL(relative); }, "Invalid argument(s): Path must be machine relative or an absolute URL"},
         {[&] { config->setACL(local(""), acl); }, "Invalid argument(s): Path must have at least one component."},

@@ -16,8 +16,6 @@ using hox::exception::InvalidArgument2;
 
 namespace {
 
-constexpr const wchar_t* variableClass = L"Tag";
-
 void writeVariables(const OrlixURL& parent, const Vector<AttributeList>& variables,
                     const Vector<Vector<hox::String>>& pageTitles, const Vector<QdVariant*>& dataTypes,
                     ErrorCluster* error) {
@@ -33,7 +31,7 @@ void writeVariables(const OrlixURL& parent, const Vector<AttributeList>& variabl
     Vector<security::ACL> acls;
     OrlixURL::ResolutionCache cache;
     for (std::uint32_t index = 0; index < count; ++index) {
-        classNames.emplace_back(variableClass);
+        classNames.emplace_back(vantor::tagcfg::tagClassName);
         names.emplace_back(variables[index].find(pages::variableName));
         auto [set, acl] =
             ConvertAttributes(parent, variables[index], pageTitles[index], dataTypes[index], error, cache);
