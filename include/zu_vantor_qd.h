@@ -399,7 +399,8 @@ void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, u
 
 /* A variable is edited as a list of page titles, a list of text fields named "Page:Field", and a value of its data
  * type. Titles, names and choices may be in any case. Reading a variable, changing a field and writing it back changes
- * that field alone. A missing field has its default, and an unknown one is ignored.
+ * that field alone, though one that switches something on or off brings or takes the fields that belong to it. A
+ * missing field has its default. An unknown one is ignored, and one that does not suit the data type may be.
  *
  *   page                fields
  *   (none)              Name, which is required; Version and Type, which are only read
@@ -407,8 +408,8 @@ void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, u
  *                       ProjectPath, AccessType ("read only", "write only", "read/write"), SingleWriter; and OnScan and
  *                       ConnectionType ("UpFront"), which are read only when they are "False" and "UpFront"
  *   Initial Value       Value, for a number, a boolean or a string
- *   Logging             LogEvents, LogData; for a number ValueRes and Deadband; for a string LogFormat ("String",
- *                       "HOX 7.1 Text", "HOX 7.1 Blob")
+ *   Logging             LogEvents, LogData; for a number other than a 64-bit integer ValueRes and Deadband; for a
+ *                       string LogFormat ("String", "HOX 7.1 Text", "HOX 7.1 Blob")
  *   Security            __hidden__ACL, the record of zu_vantor_qd_GetACL in Base64
  *   Alarming            EventOnDataChange and, only together with it, EventOnUserInputOnly; the alarms below
  *   Scaling             Type ("Linear", "Square Root", "Bitwise", "Invert", "Custom"); for a number RawMin, RawMax,
@@ -456,7 +457,8 @@ int32_t zu_vantor_qd_ReadVariableConfig2(const char* url, AttributePairArrayHand
 
 /* ==== Monads ====================================================================================================== */
 
-/* A monad is a configured item of any class: a variable is one of the class "Tag". */
+/* A monad is a configured item of any class: a variable is one of the class "Tag". A path of another kind than an
+ * export asks for, and a null address for an output, give 0x8ABC700F unless it says otherwise. */
 
 /** Creates a monad in the process or folder at the absolute or machine-relative `parentUrl`, or gives the monad of that
  *  name a new class and new attributes. `type` and `data` are a flattened host variant, whose own attributes become the

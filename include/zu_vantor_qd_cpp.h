@@ -72,9 +72,9 @@ zu_vantor_qd_WriteMultipleMonadsConfig(const zu::hox::Vector<zu::hox::WString>& 
                                        const zu::hox::Vector<zu::hox::WString>& names, const zu::hox::OrlixURL& parent,
                                        const zu::hox::Vector<zu::vantor::qd::TypedAttributes>& attributes) noexcept;
 
-/// Replaces what `attributes` held by the outermost attributes of a monad; nested ones stay one value. A failure shows
-/// only as a release assertion and leaves what had been read before it. Of a variable, whose attributes have numbers
-/// for names, that is nothing.
+/// Replaces what `attributes` held by the outermost attributes of the monad at the absolute or machine-relative `url`;
+/// nested ones stay one value. A failure shows only as a release assertion and leaves what had been read before it. Of
+/// a variable, whose attributes have numbers for names, that is nothing.
 void zu_vantor_qd_GetMonadAttribs(const zu::hox::String& url, zu::vantor::qd::TypedAttributes& attributes) noexcept;
 
 // ==== Nodes ==========================================================================================================

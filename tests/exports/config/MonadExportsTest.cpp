@@ -131,6 +131,11 @@ TEST_F(Monads, FailuresComeInTheShapeOfEachExport) {
     zu_vantor_qd_GetMonadAttribsG(monad, variant.address(), &earlier);
     EXPECT_EQ(earlier.code, code(0x8ABC700A));
     EXPECT_EQ(earlier.sourceText(), "zu_vantor_qd_GetMonadAttribsG");
+
+    ASSERT_EQ(create({attribute("a", 1.0)}), 0);
+    EXPECT_EQ(zu_vantor_qd_GetMonadClass(monad, nullptr), code(0x8ABC700F));
+    zu_vantor_qd_GetMonadAttribsG(monad, nullptr, &earlier);
+    EXPECT_EQ(earlier.code, code(0x8ABC700F));
 }
 
 } // namespace

@@ -163,7 +163,8 @@ TEST_F(Variables, EditingOneFieldOfAnyOtherTypeChangesNothingElse) {
     checkEdits(host::Variant(std::int32_t{0}), {description, {"Initial Value:Value", "2147483647", "-1"}});
     checkEdits(host::Variant(0.0f), {description, {"Initial Value:Value", "0.1", "3.1415927"}});
     checkEdits(host::Variant(std::vector{0.0}), {description, {"Network:BuffSize", "5", "6"}});
-    checkEdits(host::Variant(std::vector<std::int16_t>()), {description});
+    checkEdits(host::Variant(std::vector<std::int16_t>()),
+               {description, {"Network:ElemSize", "100", "200"}, {"Network:PointsPerWaveform", "7", "8"}});
 
     const host::Variant bits(std::uint32_t{0});
     QdVariantPStrSetUI32Attr(bits.get(), bitFieldMark, 0);

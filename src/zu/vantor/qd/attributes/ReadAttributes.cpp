@@ -127,7 +127,9 @@ private:
 
     void network() {
         using namespace pages::network;
-        const bool hasSizes = bufferSizes() || bufferSizesFromLimits();
+        const bool hasSizes = showIfPresent(bufferSize, set_) || bufferSizesFromLimits();
+        showIfPresent(elementSize, set_);
+        showIfPresent(pointsPerWaveform, set_);
         put(useBuffering, BoolText(isOn(Id::UseBuffering, hasSizes)));
 
         const Choice* const access = findChoice(set_, Id::AccessType, accessTypes);
@@ -139,14 +141,6 @@ private:
         if (set_.is(onScan.id, false)) show(onScan, set_);
         if (set_.is(Id::ConnectionType, upFront.code)) put(connectionType, upFront.text);
         list(title);
-    }
-
-    bool bufferSizes() {
-        using namespace pages::network;
-        if (!showIfPresent(bufferSize, set_)) return false;
-        showIfPresent(elementSize, set_);
-        showIfPresent(pointsPerWaveform, set_);
-        return true;
     }
 
     /// Older writers kept only the limits that they had computed from the sizes, and always under their ids.

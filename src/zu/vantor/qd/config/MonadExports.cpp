@@ -22,8 +22,7 @@ constexpr const char* needsMachine = "url must be an absolute or machine relativ
 
 template <class Block>
 Block** requireHandle(Block*** address) {
-    if (!address || !*address) raise(hox::exception::InvalidArgument2("null handle"));
-    return *address;
+    return required(*required(address));
 }
 
 void newMonad(const WString& className, const WString& name, const OrlixURL& parent, const VarData& attributes) {
@@ -82,7 +81,7 @@ extern "C" void zu_vantor_qd_GetMonadAttribs(const hox::String& url, TypedAttrib
 extern "C" void zu_vantor_qd_GetMonadAttribsG(const char* url, QdVariant** attributes, ErrorCluster* error) noexcept {
     failureToCluster(error, "zu_vantor_qd_GetMonadAttribsG", [&] {
         const VarData set = attributesOf(openConfig(parsePath(url), needsMachine));
-        hox::qd::flexToVariant(set.convertedTo(VarData::Kind::Flex).getFlexData(), attributes);
+        hox::qd::flexToVariant(set.convertedTo(VarData::Kind::Flex).getFlexData(), required(attributes));
     });
 }
 
@@ -91,7 +90,7 @@ extern "C" std::int32_t zu_vantor_qd_GetMonadClass(const char* url, LStrHandle* 
         const OrlixURL monad = parsePath(url);
         if (!namesMonad(monad)) return notAMonadPath;
         const WString name = openMachine(monad[0].name())->getMonadClass(withoutMachine(monad));
-        hox::qd::copyToLStrHandle(name, className);
+        hox::qd::copyToLStrHandle(name, required(className));
         return 0;
     });
 }
