@@ -16,6 +16,8 @@ function(zu_add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
     add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC zu_options ${arg_LINKS})
+    # An export that is defined without its public header in sight, or with other arguments, does not compile.
+    target_compile_options(${name} PRIVATE -Wmissing-declarations)
 endfunction()
 
 # zu_add_import_library(<name> <file.def>)

@@ -5,6 +5,7 @@
 #include "zu/vantor/qd/config/LoadSecurityClient.h"
 #include "zu/vantor/qd/config/OpenConfig.h"
 #include "zu/vantor/tagcfg/RemoteConfig.h"
+#include "zu_vantor_qd.h"
 
 namespace zu::vantor::qd {
 namespace {
@@ -54,6 +55,10 @@ std::int32_t getUser(decltype(&IConfig::getClientUser) get, LStrHandle* output) 
 }
 
 } // namespace
+} // namespace zu::vantor::qd
+
+using namespace zu;
+using namespace zu::vantor::qd;
 
 extern "C" std::int32_t zu_vantor_qd_GetACL(const char* url, LStrHandle* acl) noexcept {
     return resultCode([&] {
@@ -87,5 +92,3 @@ extern "C" std::int32_t zu_vantor_qd_GetClientUser(LStrHandle* credentials) noex
 extern "C" std::int32_t zu_vantor_qd_GetAlarmUser(LStrHandle* credentials) noexcept {
     return getUser(&IConfig::getAlarmUser, credentials);
 }
-
-} // namespace zu::vantor::qd

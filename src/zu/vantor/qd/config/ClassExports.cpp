@@ -37,6 +37,10 @@ bool isAvailable(const WString& className, const WString& machine) {
 }
 
 } // namespace
+} // namespace zu::vantor::qd
+
+using namespace zu;
+using namespace zu::vantor::qd;
 
 extern "C" std::int32_t zu_vantor_qd_GetClassCategories(const char* className, LStrArrayHandle* categories) noexcept {
     return resultCode([&] { hox::qd::setLStrArray(categoriesOf(className), required(categories)); });
@@ -65,5 +69,3 @@ extern "C" std::int32_t zu_vantor_qd_VerifyClassAvailability(const char* classNa
         *available = isAvailable(WString(className), WString(host));
     });
 }
-
-} // namespace zu::vantor::qd

@@ -1,6 +1,7 @@
 #include "zu/vantor/qd/ExportBoundary.h"
 #include "zu/vantor/qd/config/OpenConfig.h"
 #include "zu/vantor/tagcfg/Config.h"
+#include "zu_vantor_qd.h"
 
 namespace zu::vantor::qd {
 namespace {
@@ -15,6 +16,9 @@ void changeConnection(decltype(&IConfig::newConnection) change, const char* sour
 }
 
 } // namespace
+} // namespace zu::vantor::qd
+
+using namespace zu::vantor::qd;
 
 extern "C" void MakeConnection(const char* source, const char* sink, ErrorCluster* error) noexcept {
     configurationCluster(error, "zu_vantor_qd_MakeConnection",
@@ -25,5 +29,3 @@ extern "C" void DeleteConnection(const char* source, const char* sink, ErrorClus
     configurationCluster(error, "zu_vantor_qd_DeleteConnection",
                          [&] { changeConnection(&IConfig::deleteConnection, source, sink); });
 }
-
-} // namespace zu::vantor::qd

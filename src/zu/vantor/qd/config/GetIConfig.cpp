@@ -2,9 +2,8 @@
 #include "zu/vantor/qd/ExportBoundary.h"
 #include "zu_vantor_qd_cpp.h"
 
-namespace zu::vantor::qd {
-
-using tagcfg::IConfig;
+using namespace zu::vantor::qd;
+using zu::vantor::tagcfg::IConfig;
 
 // The cache's own reference keeps the objects alive for the caller.
 
@@ -16,5 +15,3 @@ extern "C" IConfig* zu_vantor_qd_GetRemoteIConfig(const wchar_t* host) noexcept 
     return resultOr<IConfig*>(nullptr,
                               reporting(Unexpected::Any, [&] { return getConfigCacheRef().getRemote(host).get(); }));
 }
-
-} // namespace zu::vantor::qd

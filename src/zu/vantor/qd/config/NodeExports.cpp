@@ -54,6 +54,10 @@ void ensureFolder(tagcfg::IConfig& config, const hox::WString& name, const Orlix
 }
 
 } // namespace
+} // namespace zu::vantor::qd
+
+using namespace zu;
+using namespace zu::vantor::qd;
 
 extern "C" void BrowseNode(const char* url, NodeArrayHandle names, ErrorCluster* error) noexcept {
     configurationCluster(error, "zu_vantor_qd_BrowseNode",
@@ -102,5 +106,3 @@ extern "C" std::int32_t zu_vantor_qd_NewRecursiveFolders(const char* folderPath,
         return 0;
     });
 }
-
-} // namespace zu::vantor::qd

@@ -36,6 +36,11 @@ hox::Vector<WString> processesOf(tagcfg::IConfig& config, bool runningOnly) {
 }
 
 } // namespace
+} // namespace zu::vantor::qd
+
+using namespace zu;
+using namespace zu::vantor;
+using namespace zu::vantor::qd;
 
 extern "C" std::int32_t zu_vantor_qd_NewReservedProcess(const String& machine, const String& name, std::uint8_t running,
                                                         std::uint8_t flagA, const String& databaseA1,
@@ -107,5 +112,3 @@ extern "C" void NewProject(const char* name, std::uint8_t active, const char* fi
         tagcfg::Config::create()->newProject(WString(name), active != 0, tripleOf(first, second, third));
     });
 }
-
-} // namespace zu::vantor::qd

@@ -1,6 +1,7 @@
 #include "orlix/bxstatic/Services.h"
 #include "zu/hox/osdep/Daemon.h"
 #include "zu/vantor/qd/ExportBoundary.h"
+#include "zu_vantor_qd.h"
 
 namespace zu::vantor::qd {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 constexpr const wchar_t* engineService = L"ZUVantorService";
 
 } // namespace
+} // namespace zu::vantor::qd
+
+using namespace zu;
+using namespace zu::vantor::qd;
 
 extern "C" std::int32_t zu_vantor_qd_StartLocalService() noexcept {
     return resultCode([] { return oru::StartService(engineService); });
@@ -20,5 +25,3 @@ extern "C" std::int32_t zu_vantor_qd_StopLocalService() noexcept {
 extern "C" bool zu_vantor_qd_IsLocalServiceRunning() noexcept {
     return resultOr(false, [] { return hox::osdep::IsDaemonRunning(engineService); });
 }
-
-} // namespace zu::vantor::qd

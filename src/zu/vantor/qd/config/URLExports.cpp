@@ -5,6 +5,7 @@
 #include "zu/vantor/qd/ExportBoundary.h"
 #include "zu/vantor/qd/config/OpenConfig.h"
 #include "zu/variable/QMB_URL.h"
+#include "zu_vantor_qd.h"
 
 namespace zu::vantor::qd {
 namespace {
@@ -56,6 +57,10 @@ hox::Vector<WString> namesAfterMachine(const OrlixURL& url) {
 }
 
 } // namespace
+} // namespace zu::vantor::qd
+
+using namespace zu;
+using namespace zu::vantor::qd;
 
 extern "C" bool zu_vantor_qd_DynamicURLToOrlixURL(const char* url, LStrHandle* text) noexcept {
     return resultOr(false, [&] {
@@ -93,5 +98,3 @@ extern "C" std::int32_t zu_vantor_qd_ParseMonadURL(const char* url, LStrHandle* 
         return result;
     }));
 }
-
-} // namespace zu::vantor::qd
