@@ -11,7 +11,7 @@ using host::Nodes;
 
 TEST_F(NodeExports, BrowsingGivesKindsAndQuotedNames) {
     addProcess("Q");
-    for (const char* machine : {R"(\\.\)", R"(\\localhost)", R"(\\127.0.0.1)"}) {
+    for (const char* machine : {R"(\\.)", R"(\\.\)", R"(\\localhost)", R"(\\127.0.0.1)"}) {
         EXPECT_EQ(children(machine), (Nodes{{0, "P"}, {0, "Q"}}));
     }
     EXPECT_EQ(children(R"(\\localhost\p)"), (Nodes{{1, "F"}}));
@@ -78,7 +78,7 @@ TEST_F(NodeExports, AnAbsolutePathChoosesTheMachine) {
 
 TEST_F(NodeExports, AFolderNeedsAProcessAndAFreeName) {
     store::control().resetCounts();
-    for (const char* machine : {R"(\\.\)", R"(\\far)"}) {
+    for (const char* machine : {R"(\\.\)", R"(\\far)", R"(\\)"}) {
         EXPECT_EQ(withCluster(NewFolder, "G", machine), (Outcome{invalidArgument, "zu_vantor_qd_newFolder"}));
     }
     EXPECT_EQ(store::control().calls(), 0);

@@ -74,6 +74,7 @@ TEST_F(URLExports, AMonadsPathIsMadeAbsoluteAndSplit) {
         {R"(\P\v)", true, 2, R"(\P\v)", ""},
         {R"(P\v)", false, 3, R"(P\v)", ""},
         {"v", true, 3, "v", ""},
+        {R"(..\P\v)", true, 3, R"(..\P\v)", ""},
         {R"(\\.\P\'v)", true, 3, "untouched", "untouched"},
     };
     for (const auto& expected : cases) {

@@ -45,6 +45,11 @@ void fillNodeArray(const Children& children, NodeArrayHandle array) {
     }
 }
 
+bool namesProcess(const OrlixURL& url) noexcept {
+    const std::uint32_t machineSegments = url.kind() == OrlixURL::Kind::Network ? 1 : 0;
+    return namesMachine(url) && url.size() > machineSegments;
+}
+
 void ensureFolder(tagcfg::IConfig& config, const hox::WString& name, const OrlixURL& parent) {
     try {
         config.newFolder(name, parent);
@@ -87,7 +92,7 @@ extern "C" void NewFolder(const char* name, const char* parentUrl, ErrorCluster*
     configurationCluster(error, {"zu_vantor_qd_newFolder", "zu_vantor_qd_NewFolder"}, [&] {
         constexpr const char* refusal = "parentUrl must be an absolute or machine relative URL with a process.";
         const OrlixURL parent = parsePath(parentUrl);
-        if (machineRelative(parent).empty()) raise(hox::exception::InvalidArgument2(refusal));
+        if (!namesProcess(parent)) raise(hox::exception::InvalidArgument2(refusal));
         const auto [config, path] = openConfig(parent, refusal);
         config->newFolder(hox::WString(name), path);
     });

@@ -21,11 +21,12 @@ MonadURL judge(const OrlixURL& url, bool allowRelative) {
     // A process and the monad, at least.
     constexpr std::uint32_t shortest = 2;
     switch (url.kind()) {
-    case OrlixURL::Kind::Network: return url.size() > shortest ? MonadURL::Valid : MonadURL::TooShort;
+    case OrlixURL::Kind::Network: return namesMonad(url) ? MonadURL::Valid : MonadURL::TooShort;
     case OrlixURL::Kind::LocalMachine: return url.size() >= shortest ? MonadURL::Valid : MonadURL::TooShort;
     case OrlixURL::Kind::Rooted: return MonadURL::Rooted;
     case OrlixURL::Kind::Relative:
-        return allowRelative && url.size() >= shortest ? MonadURL::Valid : MonadURL::Unusable;
+        // Only a relative path can begin with "..": with a machine in front it would be no path.
+        return allowRelative && url.size() >= shortest && !url[0].isParent() ? MonadURL::Valid : MonadURL::Unusable;
     }
     return MonadURL::Unusable;
 }
