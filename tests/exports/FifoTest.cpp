@@ -294,6 +294,19 @@ TEST_F(Streaming, AWriterWaitsWhileTheStacksBufferIsFullAndLosesNothing) {
     for (int number = 0; number < 5; ++number) EXPECT_EQ(reader.fifo.pop<double>(), number);
 }
 
+TEST_F(Streaming, ClosingAWriterSendsAllThatIsLeftInItsFifo) {
+    static const DWORD closingThread = GetCurrentThreadId();
+    const QdFifoRead emptyForThePoller = [](auto... arguments) {
+        return GetCurrentThreadId() == closingThread ? Fifo::read(arguments...) : 1;
+    };
+    Stream reader(path, reading);
+    Stream writer(path, {.isRead = false, .fifoRead = emptyForThePoller});
+    for (int number = 0; number < 5000; ++number) writer.fifo.push<double>(number);
+    writer.close();
+    ASSERT_EQ(writer.fifo.size(), 0u);
+    for (int number = 0; number < 5000; ++number) ASSERT_EQ(reader.fifo.pop<double>(), number);
+}
+
 TEST_F(Streaming, FailuresOfTheStackCostOnlyTheElementsConcerned) {
     Stream reader(path, reading);
     Stream writer(path, writing);
