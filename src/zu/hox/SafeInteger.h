@@ -1,16 +1,17 @@
 #pragma once
 
-#include "zu/hox/exception/Exception.h"
+#include "zu/hox/NumericCast.h"
 
 #include <concepts>
 
 namespace zu::hox {
 
-/// An unsigned integer whose arithmetic raises `OutOfRange` where it would wrap.
+/// An unsigned integer whose construction and arithmetic raise `OutOfRange` where they would wrap.
 template <std::unsigned_integral T>
 class SafeInteger {
 public:
-    constexpr SafeInteger(T value = 0) noexcept : value_(value) {}
+    SafeInteger() = default;
+    SafeInteger(std::integral auto value) : value_(NumericCast<T>(value)) {}
 
     constexpr T value() const noexcept { return value_; }
 
@@ -33,7 +34,7 @@ public:
     SafeInteger& doubleInPlace() { return *this = doubled(); }
 
 private:
-    T value_;
+    T value_ = 0;
 };
 
 /// Lengths, counts and byte sizes are 32 bits wide throughout the library.

@@ -14,6 +14,7 @@ TEST(SafeInteger, RaisesWhereItWouldWrap) {
     EXPECT_EQ((SafeSize(0xFFFFFFFE) + 1).value(), 0xFFFFFFFFu);
     EXPECT_THROW(SafeSize(0xFFFFFFFF) += 1, OutOfRange);
     EXPECT_THROW(SafeSize(0x10000) *= 0x10000, OutOfRange);
+    EXPECT_THROW(SafeSize(1) + std::size_t{0x100000000}, OutOfRange);
     EXPECT_EQ(SafeSize(0x7FFFFFFF).doubled().value(), 0xFFFFFFFEu);
     EXPECT_THROW(SafeSize(0x80000000).doubleInPlace(), OutOfRange);
 }
