@@ -16,8 +16,8 @@
 namespace zu::bench {
 namespace {
 
-namespace engine = standin::engine;
-namespace host = standin::host;
+namespace engine = standins::engine;
+namespace host = standins::host;
 
 constexpr int manyConnections = 100'000;
 constexpr double ownShareTarget = 8;

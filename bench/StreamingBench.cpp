@@ -13,7 +13,7 @@
 namespace zu::bench {
 namespace {
 
-namespace host = standin::host;
+namespace host = standins::host;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t float64Samples = 0x0402;

@@ -13,7 +13,7 @@
 namespace zu::bench {
 namespace {
 
-namespace host = standin::host;
+namespace host = standins::host;
 using vantor::qd::AttributeList;
 
 constexpr int fewVariables = 1'000;

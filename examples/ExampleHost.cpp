@@ -15,7 +15,7 @@
 
 namespace {
 
-namespace host = zu::standin::host;
+namespace host = zu::standins::host;
 
 constexpr const char* processPath = R"(\\localhost\plant)";
 constexpr const char* levelPath = R"(\\localhost\plant\level)";

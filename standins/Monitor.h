@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace zu::standin {
+namespace zu::standins {
 
 /// A lock with one condition. The system's own primitives cost a fraction of the standard library's here, and need no
 /// destruction, which matters when the process ends under a running engine.
@@ -37,4 +37,4 @@ private:
     CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
 };
 
-} // namespace zu::standin
+} // namespace zu::standins

@@ -1,6 +1,6 @@
 #include "standins/host/Fifo.h"
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 namespace {
 
 constexpr std::uint32_t patienceMilliseconds = 30'000;
@@ -76,4 +76,4 @@ Fifo::Element Fifo::take() {
     return element;
 }
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host

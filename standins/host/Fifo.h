@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 
 /// One of the host's real-time FIFOs: a bounded queue of elements of any size. Any thread may use it.
 class Fifo {
@@ -68,4 +68,4 @@ private:
     std::int64_t polls_ = 0;
 };
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host

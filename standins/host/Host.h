@@ -17,7 +17,7 @@
 // module and gives these functions and those of HostInterface.h. Any thread may call them; a handle or a variant
 // belongs to one thread at a time. The module never uses the task allocator.
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -231,4 +231,4 @@ struct PanelUpdates {
 /// Whether the allocation named by `failNthAllocation` has come.
 [[gnu::dllexport]] bool allocationHasFailed();
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host

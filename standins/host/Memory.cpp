@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 namespace {
 
 constexpr std::uint8_t cleared = 0;
@@ -125,9 +125,9 @@ bool allocationHasFailed() {
     return failureCount > 0 && allocations >= firstFailure;
 }
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host
 
-using namespace zu::standin::host;
+using namespace zu::standins::host;
 
 void* DSNewHandle(std::uint64_t size) {
     return mayAllocate() ? newHandle(size, garbage) : nullptr;

@@ -4,7 +4,7 @@
 
 // The memory manager as the rest of the stand-in uses it.
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 
 inline constexpr QdError noError = 0;
 inline constexpr QdError argumentError = 1;
@@ -19,4 +19,4 @@ void noteMisuse();
 void* newClearedHandle(std::size_t size);
 std::uint8_t* newPointer(std::span<const std::uint8_t> contents);
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host

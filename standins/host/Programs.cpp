@@ -13,7 +13,7 @@
 // The linker's name for the start of this module.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 namespace {
 
 struct Occurrence {
@@ -110,9 +110,9 @@ PanelUpdates panelUpdates(std::uint32_t bindingId) {
     return panels[bindingId];
 }
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host
 
-using namespace zu::standin::host;
+using namespace zu::standins::host;
 
 QdError Occur(std::uint32_t occurrence) {
     const std::scoped_lock lock(mutex);

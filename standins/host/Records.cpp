@@ -1,6 +1,6 @@
 #include "standins/host/Memory.h"
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 namespace {
 
 template <class Block>
@@ -92,4 +92,4 @@ void dispose(NodeArrayHandle array) {
     disposeIfAny(array);
 }
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host

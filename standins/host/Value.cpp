@@ -7,7 +7,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 namespace {
 
 namespace fd = hox::fd;
@@ -217,4 +217,4 @@ ByteView Value::typeEntry() const {
     return fd::skipPrefixes(descriptor_);
 }
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host

@@ -4,7 +4,7 @@
 #include "zu/hox/ByteCursor.h"
 #include "zu/hox/fd/TypeCode.h"
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 
 using hox::ByteView;
 using hox::fd::TypeCode;
@@ -71,4 +71,4 @@ private:
     bool isVector_ = false;
 };
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host

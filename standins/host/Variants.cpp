@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-using namespace zu::standin::host;
+using namespace zu::standins::host;
 
 struct QdVariant {
     Value value;
@@ -16,7 +16,7 @@ struct QdVariant {
     std::unique_ptr<QdVariant> inner;
 };
 
-namespace zu::standin::host {
+namespace zu::standins::host {
 namespace {
 
 std::mutex mutex;
@@ -73,7 +73,7 @@ void setFlex(QdVariant* variant, std::span<const std::uint8_t> flex) {
     if (!variant->value.setFlex(flex)) throw std::logic_error("the bytes are not a FlexData");
 }
 
-} // namespace zu::standin::host
+} // namespace zu::standins::host
 
 QdError QdVariantAllocateIfNeeded(QdVariant** variant) {
     if (*variant) return noError;

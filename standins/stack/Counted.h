@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace zu::standin {
+namespace zu::standins {
 
 /// The counting of an object of the stack, which starts with one reference.
 template <class Interface>
@@ -33,4 +33,4 @@ private:
     std::atomic<std::uint32_t> references_ = 1;
 };
 
-} // namespace zu::standin
+} // namespace zu::standins

@@ -12,7 +12,7 @@ namespace zu::test {
 namespace {
 
 using Tag = VarData::Tag;
-using standin::browser::control;
+using standins::browser::control;
 
 host::Variant variantOfFlex(const std::string& hex) {
     host::Variant variant;

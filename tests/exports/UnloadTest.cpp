@@ -13,7 +13,7 @@
 namespace zu::test {
 namespace {
 
-namespace host = standin::host;
+namespace host = standins::host;
 
 constexpr const wchar_t* libraryName = L"zu_vantor_qd.dll";
 

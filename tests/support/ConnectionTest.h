@@ -10,8 +10,8 @@
 
 namespace zu::test {
 
-namespace engine = standin::engine;
-namespace sockets = standin::sockets;
+namespace engine = standins::engine;
+namespace sockets = standins::sockets;
 
 /// The library is started up. When the test is over it is cleaned up, and then nothing of the stack may be left in use.
 class ConnectionTest : public HostTest {

@@ -13,13 +13,13 @@ namespace zu::test {
 class HostOfThisThread : hox::Noncopyable {
 public:
     HostOfThisThread() {
-        TlsSetValue(slot_, standin::host::module());
+        TlsSetValue(slot_, standins::host::module());
         SetQDRTTLSIndex(slot_);
         SetQDRTModule(GetModuleHandleW(L"kernel32.dll"));
     }
 
     ~HostOfThisThread() {
-        SetQDRTModule(standin::host::module());
+        SetQDRTModule(standins::host::module());
         SetQDRTTLSIndex(TLS_OUT_OF_INDEXES);
         TlsFree(slot_);
     }

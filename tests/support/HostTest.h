@@ -7,7 +7,7 @@
 
 namespace zu::test {
 
-namespace host = standin::host;
+namespace host = standins::host;
 
 /// For comparing a result with a literal such as 0x8ABC700F.
 constexpr std::int32_t code(std::uint32_t literal) {

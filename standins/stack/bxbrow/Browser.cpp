@@ -8,7 +8,7 @@
 #include "zu/hox/TaskMemory.h"
 #include "zu/hox/osdep/LocalHost.h"
 
-namespace zu::standin::browser {
+namespace zu::standins::browser {
 namespace {
 
 using orlix::BrowserEntry;
@@ -97,9 +97,9 @@ Control& control() noexcept {
     return control;
 }
 
-} // namespace zu::standin::browser
+} // namespace zu::standins::browser
 
-using namespace zu::standin::browser;
+using namespace zu::standins::browser;
 
 extern "C" std::int32_t orlix::NewOrlixBrowser(std::uintptr_t, IOrlixBrowserReceiver* receiver,
                                                IOrlixBrowser** browser) {

@@ -8,7 +8,7 @@
 //
 // A variable's type is that of its value. Where a type code cannot tell it, the value itself is the prototype.
 
-namespace zu::standin::browser {
+namespace zu::standins::browser {
 
 struct Control {
     /// When it is not 0, no browser is made, and this is the result.
@@ -20,4 +20,4 @@ struct Control {
 
 [[gnu::dllexport]] Control& control() noexcept;
 
-} // namespace zu::standin::browser
+} // namespace zu::standins::browser

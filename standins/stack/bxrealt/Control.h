@@ -18,7 +18,7 @@
 //
 // Any thread may call these functions.
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 // Variables. Every connection is told.
 
@@ -74,4 +74,4 @@ enum class Call { NewSession, AddItem, QueryItem, GetOptions, SetOptions, Statis
 [[gnu::dllexport]] int liveSessions();
 [[gnu::dllexport]] int liveItems();
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

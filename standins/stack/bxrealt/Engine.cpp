@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 namespace {
 
 std::wstring keyOf(std::wstring_view path) {
@@ -156,4 +156,4 @@ int liveItems() {
     return Engine::instance().liveItems;
 }
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

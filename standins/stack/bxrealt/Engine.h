@@ -11,7 +11,7 @@
 #include <new>
 #include <set>
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 /// What all sessions share. `monitor` guards what is not atomic, and is taken before the lock of a variable or of an
 /// event thread.
@@ -57,4 +57,4 @@ struct Engine {
     std::atomic<bool> eventsEarly = false;
 };
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

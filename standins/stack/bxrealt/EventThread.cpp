@@ -1,6 +1,6 @@
 #include "standins/stack/bxrealt/EventThread.h"
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 EventThread::EventThread(orlix::IOrlixRealTimeReceiver* receiver) : receiver_(receiver), thread_([this] { run(); }) {}
 
@@ -55,4 +55,4 @@ void EventThread::deliver(void* context, const Event& event) {
     }
 }
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

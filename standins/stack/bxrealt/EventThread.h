@@ -8,7 +8,7 @@
 #include <thread>
 #include <variant>
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 struct StatusEvent {
     orlix::ItemStatus status = orlix::ItemStatus::Connected;
@@ -55,4 +55,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

@@ -1,6 +1,6 @@
 #include "standins/stack/bxrealt/Item.h"
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 namespace {
 
 using Options = orlix::OrlixItemOptions;
@@ -147,4 +147,4 @@ std::uint32_t Item::copyOut(const Sample& sample, VarData& value, std::uint64_t&
     return supplied;
 }
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

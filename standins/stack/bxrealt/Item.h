@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 inline constexpr std::uint32_t qualityAndCode = orlix::supplied::quality | orlix::supplied::code;
 inline constexpr std::uint32_t everything = qualityAndCode | orlix::supplied::value | orlix::supplied::timestamp;
@@ -62,4 +62,4 @@ private:
     std::uint64_t versionRead_ = 0;
 };
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

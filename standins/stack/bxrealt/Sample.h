@@ -9,7 +9,7 @@
 #include <list>
 #include <utility>
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 /// A variable's state at one moment.
 struct Sample {
@@ -60,4 +60,4 @@ private:
     std::uint64_t bytes_ = 0;
 };
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

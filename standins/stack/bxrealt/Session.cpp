@@ -1,6 +1,6 @@
 #include "standins/stack/bxrealt/Item.h"
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 namespace {
 
 class Session final : public Counted<orlix::IOrlixRealTime> {
@@ -41,9 +41,9 @@ private:
 };
 
 } // namespace
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine
 
-using namespace zu::standin::engine;
+using namespace zu::standins::engine;
 
 extern "C" bool orlix::NewOrlixRealTime(IQueryable* session, IOrlixRealTimeReceiver* receiver,
                                         IOrlixRealTime** realTime) {

@@ -3,7 +3,7 @@
 #include "standins/stack/bxrealt/Item.h"
 #include "zu/hox/osdep/SystemTime.h"
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 void Variable::write(VarData value) {
     const bool changesQuality = current.quality & orlix::quality::noValue;
@@ -31,4 +31,4 @@ void Variable::announce(const Event& event) {
     for (Item* item : items) item->post(event);
 }
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

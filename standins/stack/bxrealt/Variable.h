@@ -4,7 +4,7 @@
 
 #include <list>
 
-namespace zu::standin::engine {
+namespace zu::standins::engine {
 
 class Item;
 
@@ -23,4 +23,4 @@ struct Variable {
     std::list<Item*> items;
 };
 
-} // namespace zu::standin::engine
+} // namespace zu::standins::engine

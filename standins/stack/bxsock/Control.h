@@ -2,9 +2,9 @@
 
 // BXSOCK.dll, the stand-in for the stack's socket layer. The engine is in-process, so there is nothing to start.
 
-namespace zu::standin::sockets {
+namespace zu::standins::sockets {
 
 /// How many more starts than stops there have been.
 [[gnu::dllexport]] int users();
 
-} // namespace zu::standin::sockets
+} // namespace zu::standins::sockets

@@ -18,6 +18,6 @@ extern "C" void orlix::BxStopSockets() {
     --userCount;
 }
 
-int zu::standin::sockets::users() {
+int zu::standins::sockets::users() {
     return userCount;
 }

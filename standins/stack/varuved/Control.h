@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 
 struct Control {
     /// The payloads and dictionary iterators that exist now, and that were ever made.
@@ -17,4 +17,4 @@ struct Control {
 /// Link the target `varuved` to call it. Each payload is one task allocation, so failing those fails the factories.
 [[gnu::dllexport]] Control& control() noexcept;
 
-} // namespace standins::varuved
+} // namespace zu::standins::varuved

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 namespace {
 
 using Entries = std::list<std::pair<VarData, VarData>>;
@@ -93,7 +93,7 @@ private:
 };
 
 } // namespace
-} // namespace standins::varuved
+} // namespace zu::standins::varuved
 
 orlix::IDictionaryGuts* orlix::NewVarDataDictionary() {
     return standins::varuved::Dictionary::create();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 namespace {
 
 using namespace zu::hox;
@@ -280,4 +280,4 @@ VarData toPlainValue(const FlexData& flex, bool wideText) {
     return PlainReader{wideText}.whole(flex);
 }
 
-} // namespace standins::varuved
+} // namespace zu::standins::varuved

@@ -16,7 +16,7 @@
 // Nested data reads as the value inside it. All else has no plain value, nor has whatever holds it: 64-bit integers,
 // waveforms and other clusters without names, and empty arrays, whose element type a vector could not keep.
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 
 /// Raises `UnableToConvert` for a kind that flex data cannot hold.
 zu::hox::FlexData toFlexData(const VarData& value);
@@ -24,4 +24,4 @@ zu::hox::FlexData toFlexData(const VarData& value);
 /// Raises `UnableToConvert` when there is no plain value, and the errors of `FlexData` for malformed data.
 VarData toPlainValue(const zu::hox::FlexData& flex, bool wideText);
 
-} // namespace standins::varuved
+} // namespace zu::standins::varuved

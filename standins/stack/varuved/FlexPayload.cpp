@@ -1,7 +1,7 @@
 #include "standins/stack/varuved/FlexConversion.h"
 #include "standins/stack/varuved/Payload.h"
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 namespace {
 
 /// Its byte form is that of its `FlexData`.
@@ -55,11 +55,11 @@ private:
 };
 
 } // namespace
-} // namespace standins::varuved
+} // namespace zu::standins::varuved
 
 namespace orlix {
 
-using namespace standins::varuved;
+using namespace zu::standins::varuved;
 
 IFlexGuts* NewVarDataFlexData(const hox::FlexData& data) {
     return Flex::create(data);

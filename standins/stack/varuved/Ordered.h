@@ -4,7 +4,7 @@
 
 #include <compare>
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 
 /// A value that the standard containers can order.
 struct Ordered {
@@ -13,4 +13,4 @@ struct Ordered {
     std::weak_ordering operator<=>(const Ordered& other) const { return value.compare(other.value) <=> 0; }
 };
 
-} // namespace standins::varuved
+} // namespace zu::standins::varuved

@@ -7,7 +7,7 @@
 
 #include <compare>
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 
 namespace hox = zu::hox;
 
@@ -62,4 +62,4 @@ auto readAt(const std::uint8_t** cursor, const std::uint8_t* end, auto read) {
     return result;
 }
 
-} // namespace standins::varuved
+} // namespace zu::standins::varuved

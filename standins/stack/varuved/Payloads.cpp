@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-namespace standins::varuved {
+namespace zu::standins::varuved {
 
 Control& control() noexcept {
     static constinit Control control;
@@ -158,11 +158,11 @@ private:
 };
 
 } // namespace
-} // namespace standins::varuved
+} // namespace zu::standins::varuved
 
 namespace orlix {
 
-using namespace standins::varuved;
+using namespace zu::standins::varuved;
 
 ITextGuts<char>* NewAnsiGuts(const char* text) {
     return Text<char>::create(text);

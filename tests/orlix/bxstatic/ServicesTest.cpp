@@ -12,7 +12,7 @@ namespace {
 using zu::hox::exception::ServiceFailure;
 using zu::test::InstalledService;
 using zu::test::ServiceBehaviour;
-namespace sockets = zu::standin::sockets;
+namespace sockets = zu::standins::sockets;
 
 TEST(StackQuality, IsJudgedByTwoSeparateRules) {
     EXPECT_TRUE(isGoodQuality(0) && isGoodQuality(0x1F20000F00));

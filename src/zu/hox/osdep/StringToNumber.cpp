@@ -28,7 +28,7 @@ bool takeSign(std::basic_string_view<C>& text) noexcept {
 template <class C>
 ParsedInteger parse(std::basic_string_view<C> text, std::uint32_t base, Parsing parsing, std::uint64_t largest) {
     requireValidBase(base);
-    const bool strict = parsing == Parsing::strict;
+    const bool strict = parsing == Parsing::Strict;
     if (!strict) skipBlanks(text, defaultLocale());
 
     ParsedInteger result{.negative = takeSign(text) && base == 10};

@@ -15,9 +15,9 @@ namespace zu::hox::osdep {
 
 enum class Parsing {
     /// Blanks may come first and anything may follow; no digits at all give 0.
-    lenient,
+    Lenient,
     /// A sign, digits and nothing else.
-    strict,
+    Strict,
 };
 
 struct ParsedInteger {
@@ -32,7 +32,7 @@ ParsedInteger parseInteger(std::wstring_view text, std::uint32_t base, Parsing p
 
 /// An unsigned `T` takes any magnitude that it can hold, and a minus sign wraps it. A signed `T` takes its own range.
 template <std::integral T, class C>
-T StringToInteger(const StringBase<C>& text, std::uint32_t base = 10, Parsing parsing = Parsing::lenient) {
+T StringToInteger(const StringBase<C>& text, std::uint32_t base = 10, Parsing parsing = Parsing::Lenient) {
     const auto [magnitude, negative] =
         parseInteger(text.view(), base, parsing, std::numeric_limits<std::make_unsigned_t<T>>::max());
     if constexpr (std::signed_integral<T>) {

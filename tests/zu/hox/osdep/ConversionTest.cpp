@@ -48,8 +48,8 @@ TEST(StringToInteger, IsLenientOrStrict) {
             return attempt<std::uint32_t>(
                 [&] { return StringToInteger<std::uint32_t>(String(row.text), row.base, how); });
         };
-        EXPECT_EQ(parse(Parsing::lenient), row.lenient) << row.text;
-        EXPECT_EQ(parse(Parsing::strict), row.strict) << row.text;
+        EXPECT_EQ(parse(Parsing::Lenient), row.lenient) << row.text;
+        EXPECT_EQ(parse(Parsing::Strict), row.strict) << row.text;
     }
 }
 
