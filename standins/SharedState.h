@@ -35,10 +35,10 @@ private:
 };
 
 /// Adds one to a count while it lives.
-class Counted : hox::Noncopyable {
+class ScopedCount : hox::Noncopyable {
 public:
-    explicit Counted(std::atomic<int>& count) noexcept : count_(count) { ++count_; }
-    ~Counted() { --count_; }
+    explicit ScopedCount(std::atomic<int>& count) noexcept : count_(count) { ++count_; }
+    ~ScopedCount() { --count_; }
 
 private:
     std::atomic<int>& count_;
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    Counted loaded_;
+    ScopedCount loaded_;
 };
 
 } // namespace zu::standins

@@ -62,7 +62,7 @@ public:
     void release() noexcept override { delete this; }
 
 private:
-    Counted counted_{state->liveObjects};
+    ScopedCount counted_{state->liveObjects};
 };
 
 class Library final : public IMonadLibrary {
@@ -80,7 +80,7 @@ public:
     void release() noexcept override { delete this; }
 
 private:
-    Counted counted_{state->liveObjects};
+    ScopedCount counted_{state->liveObjects};
 };
 
 } // namespace

@@ -24,7 +24,7 @@ public:
     using Credentials::Credentials;
 
 private:
-    Counted counted_{state->liveObjects};
+    ScopedCount counted_{state->liveObjects};
 };
 
 RefPtr<ICredentials> credentialsFrom(std::string_view record) {
@@ -37,7 +37,7 @@ public:
     RefPtr<ICredentials> credentials() override { return credentialsFrom(nobodyRecord); }
 
 private:
-    Counted counted_{state->liveObjects};
+    ScopedCount counted_{state->liveObjects};
 };
 
 bool answers() {

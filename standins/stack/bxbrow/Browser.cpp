@@ -84,7 +84,7 @@ private:
     using Entries = std::map<std::wstring, VarData>;
     static constexpr auto npos = std::wstring::npos;
 
-    standins::Counted alive_{control().liveBrowsers};
+    ScopedCount alive_{control().liveBrowsers};
     hox::RefPtr<orlix::IOrlixBrowserReceiver> receiver_;
     Entries entries_;
     Entries::iterator next_ = entries_.end();

@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    Counted counted_{state->liveObjects};
+    ScopedCount counted_{state->liveObjects};
 };
 
 template <class T, class I>

@@ -96,5 +96,5 @@ private:
 } // namespace zu::standins::varuved
 
 orlix::IDictionaryGuts* orlix::NewVarDataDictionary() {
-    return standins::varuved::Dictionary::create();
+    return zu::standins::varuved::Dictionary::create();
 }
