@@ -109,6 +109,7 @@ inline constexpr std::int32_t valueLimitReached = 0x0ABC0130;
 inline constexpr std::int32_t byteLimitReached = 0x0ABC0131;
 inline constexpr std::int32_t readBufferEmpty = 0x0ABC0132;
 inline constexpr auto noInterface = static_cast<std::int32_t>(0x80004002);
+inline constexpr auto outOfMemory = static_cast<std::int32_t>(0x8007000E);
 inline constexpr auto flushTimedOut = static_cast<std::int32_t>(0x8ABC0009);
 } // namespace result
 

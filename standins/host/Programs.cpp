@@ -1,7 +1,7 @@
+#include "standins/Monitor.h"
 #include "standins/host/Memory.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <list>
 #include <map>
 #include <mutex>
@@ -40,14 +40,13 @@ public:
 
 Session session;
 
-std::mutex mutex;
-std::condition_variable occurred;
+Monitor monitor;
 std::map<std::uint32_t, Occurrence> occurrences;
 std::list<Cleanup> cleanups;
 std::multimap<Cleanup, std::list<Cleanup>::iterator> cleanupIndex;
 std::map<std::uint32_t, PanelUpdates> panels;
 
-/// The caller holds the mutex.
+/// The caller holds the monitor.
 QdError removeCleanup(Cleanup cleanup) {
     const auto found = cleanupIndex.find(cleanup);
     if (found == cleanupIndex.end()) return argumentError;
@@ -57,7 +56,7 @@ QdError removeCleanup(Cleanup cleanup) {
 }
 
 std::optional<Cleanup> takeNewestCleanup() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     if (cleanups.empty()) return std::nullopt;
     const Cleanup newest = cleanups.back();
     removeCleanup(newest);
@@ -71,25 +70,25 @@ void* module() {
 }
 
 std::uint32_t newOccurrence() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     return occurrences.try_emplace(static_cast<std::uint32_t>(occurrences.size() + 1)).first->first;
 }
 
 bool waitFor(std::uint32_t occurrence, std::chrono::milliseconds patience) {
-    std::unique_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     Occurrence& state = occurrences.at(occurrence);
-    if (!occurred.wait_for(lock, patience, [&] { return state.fired > state.seen; })) return false;
+    if (!monitor.await([&] { return state.fired > state.seen; }, patience.count())) return false;
     state.seen = state.fired;
     return true;
 }
 
 std::int64_t timesFired(std::uint32_t occurrence) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     return occurrences.at(occurrence).fired;
 }
 
 std::size_t cleanupProcedures() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     return cleanups.size();
 }
 
@@ -106,7 +105,7 @@ std::int64_t sessionReferences() {
 }
 
 PanelUpdates panelUpdates(std::uint32_t bindingId) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     return panels[bindingId];
 }
 
@@ -115,17 +114,17 @@ PanelUpdates panelUpdates(std::uint32_t bindingId) {
 using namespace zu::standins::host;
 
 QdError Occur(std::uint32_t occurrence) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     const auto found = occurrences.find(occurrence);
     if (found == occurrences.end()) return argumentError;
     ++found->second.fired;
-    occurred.notify_all();
+    monitor.notify();
     return noError;
 }
 
 QdError RTSetCleanupProc(QdCleanupProc procedure, std::uint32_t refnum, QdCleanupMode mode) {
     const Cleanup cleanup(procedure, refnum);
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     if (mode == QdCleanupMode::Remove) return removeCleanup(cleanup);
     if (mode != QdCleanupMode::Register) return argumentError;
     cleanupIndex.emplace(cleanup, cleanups.insert(cleanups.end(), cleanup));
@@ -149,16 +148,16 @@ std::uint8_t GGetOneErrorCode(std::int32_t code, LStrHandle* text) {
 }
 
 void OnQMBDataUpdate(std::uint32_t bindingId, const std::uint8_t* first, const std::uint8_t* last) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     panels[bindingId].values.emplace_back(first, last);
 }
 
 void OnQMBStatusUpdate(std::uint32_t bindingId, std::uint32_t status, std::int32_t code) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     panels[bindingId].statuses.push_back({status, code});
 }
 
 void OnQMBQualityUpdate(std::uint32_t bindingId, std::uint32_t quality) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(monitor);
     panels[bindingId].qualities.push_back(quality);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/Expect.h"
 #include "tests/support/FlexSamples.h"
 #include "tests/support/HostOfThisThread.h"
+#include "tests/support/ProcessResources.h"
 #include "tests/support/RedirectedImports.h"
 #include "tests/support/TaskAllocations.h"
 #include "tests/support/TemporaryFolder.h"
@@ -13,8 +14,6 @@
 
 #include <cstdio>
 #include <future>
-
-#include <tlhelp32.h>
 
 namespace zu::test {
 namespace {
@@ -93,17 +92,6 @@ std::vector<Bytes> elements(std::initializer_list<std::string> hexTexts) {
 
 VarData flexValue(const std::string& hex) {
     return VarData(hox::FlexData(fromHex(hex)));
-}
-
-int threadCount() {
-    const hox::Owned<HANDLE, CloseHandle> snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 thread{};
-    thread.dwSize = sizeof thread;
-    int count = 0;
-    for (BOOL found = Thread32First(snapshot.get(), &thread); found; found = Thread32Next(snapshot.get(), &thread)) {
-        count += thread.th32OwnerProcessID == GetCurrentProcessId();
-    }
-    return count;
 }
 
 class Streaming : public ConnectionTest {

@@ -18,6 +18,16 @@ public:
     /// How many more blocks it has allocated than freed.
     std::int64_t balance() const;
 
+    /// How many of the heap blocks allocated since construction are not yet freed.
+    std::int64_t liveOnHeap() const;
+
+    /// Makes the `n`th request to the heap from now fail, counting from 1, and `length - 1` after it; 0 makes none
+    /// fail.
+    void failNthOnHeap(std::int64_t n, std::int64_t length = 1);
+
+    /// Whether the request named by `failNthOnHeap` has come.
+    bool heapHasFailed() const;
+
 private:
     RedirectedImports imports_;
 };

@@ -13,14 +13,32 @@ T* at(HMODULE module, ULONGLONG offset) {
     return reinterpret_cast<T*>(reinterpret_cast<char*>(module) + offset);
 }
 
-} // namespace
-
-RedirectedImports::RedirectedImports(const wchar_t* moduleName, std::initializer_list<Redirection> redirections) {
+HMODULE loaded(const wchar_t* moduleName) {
     const HMODULE module = GetModuleHandleW(moduleName);
     if (!module) throw std::logic_error("the module is not loaded");
+    return module;
+}
+
+/// The last one has no name.
+const IMAGE_IMPORT_DESCRIPTOR* importsOf(HMODULE module) {
     const auto* headers = at<IMAGE_NT_HEADERS>(module, at<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
     const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* imports = at<IMAGE_IMPORT_DESCRIPTOR>(module, table); imports->Name; ++imports) {
+    return at<IMAGE_IMPORT_DESCRIPTOR>(module, table);
+}
+
+} // namespace
+
+std::vector<std::string> importedModules(const wchar_t* moduleName) {
+    const HMODULE module = loaded(moduleName);
+    std::vector<std::string> names;
+    for (auto* imports = importsOf(module); imports->Name; ++imports) names.push_back(at<char>(module, imports->Name));
+    return names;
+}
+
+RedirectedImports::RedirectedImports(const wchar_t* moduleName, std::initializer_list<Redirection> redirections)
+    : moduleName_(moduleName) {
+    const HMODULE module = loaded(moduleName);
+    for (auto* imports = importsOf(module); imports->Name; ++imports) {
         auto* entry = at<void*>(module, imports->FirstThunk);
         for (auto* lookup = at<ULONGLONG>(module, imports->OriginalFirstThunk); *lookup; ++lookup, ++entry) {
             if (IMAGE_SNAP_BY_ORDINAL(*lookup)) continue;
@@ -32,6 +50,7 @@ RedirectedImports::RedirectedImports(const wchar_t* moduleName, std::initializer
 }
 
 RedirectedImports::~RedirectedImports() {
+    if (!GetModuleHandleW(moduleName_)) return;
     for (const auto& [entry, original] : replaced_) *entry = original;
 }
 

@@ -3,13 +3,18 @@
 #include "zu/hox/Noncopyable.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace zu::test {
 
-/// Redirects a loaded module's calls of the functions that it imports by name, while it lives.
+/// The file names of the modules that a loaded module imports.
+std::vector<std::string> importedModules(const wchar_t* moduleName);
+
+/// Redirects a loaded module's calls of the functions that it imports by name, while it lives. The module may be
+/// unloaded meanwhile.
 class RedirectedImports : hox::Noncopyable {
 public:
     struct Redirection {
@@ -27,6 +32,7 @@ public:
 private:
     void replace(void*& entry, void* replacement);
 
+    const wchar_t* moduleName_;
     /// The entries of the module's import table that are replaced, with what they held.
     std::vector<std::pair<void**, void*>> replaced_;
 };

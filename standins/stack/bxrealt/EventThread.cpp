@@ -2,11 +2,13 @@
 
 namespace zu::standins::engine {
 
-EventThread::EventThread(orlix::IOrlixRealTimeReceiver* receiver) : receiver_(receiver), thread_([this] { run(); }) {}
+EventThread::EventThread(orlix::IOrlixRealTimeReceiver* receiver) : receiver_(receiver) {
+    start();
+}
 
 EventThread::~EventThread() {
     monitor_.change([&] { stopping_ = true; });
-    thread_.join();
+    join();
 }
 
 void EventThread::post(std::shared_ptr<Address> to, Event event) {
@@ -16,7 +18,7 @@ void EventThread::post(std::shared_ptr<Address> to, Event event) {
 void EventThread::close(Address& address) {
     const std::lock_guard guard(monitor_);
     address.closed = true;
-    if (std::this_thread::get_id() != thread_.get_id()) monitor_.await([&] { return delivering_ != &address; });
+    if (GetCurrentThreadId() != id()) monitor_.await([&] { return delivering_ != &address; });
 }
 
 void EventThread::pause(bool paused) {
@@ -28,7 +30,7 @@ void EventThread::awaitIdle() {
     monitor_.await([&] { return queue_.empty() && !delivering_; });
 }
 
-void EventThread::run() {
+std::uint32_t EventThread::run() noexcept {
     std::unique_lock guard(monitor_);
     while (monitor_.await([&] { return stopping_ || (!paused_ && !queue_.empty()); }) && !stopping_) {
         const auto [to, event] = std::move(queue_.front());
@@ -42,6 +44,7 @@ void EventThread::run() {
         }
         monitor_.notify();
     }
+    return 0;
 }
 
 void EventThread::deliver(void* context, const Event& event) {

@@ -2,10 +2,10 @@
 
 #include "standins/Monitor.h"
 #include "standins/stack/bxrealt/Sample.h"
+#include "zu/hox/osdep/Thread.h"
 
 #include <deque>
 #include <memory>
-#include <thread>
 #include <variant>
 
 namespace zu::standins::engine {
@@ -29,10 +29,10 @@ struct Address {
 };
 
 /// Delivers one session's events in order, and holds no lock while it does.
-class EventThread {
+class EventThread final : hox::osdep::Thread {
 public:
     explicit EventThread(orlix::IOrlixRealTimeReceiver* receiver);
-    ~EventThread();
+    ~EventThread() override;
 
     void post(std::shared_ptr<Address> to, Event event);
 
@@ -43,7 +43,7 @@ public:
     void awaitIdle();
 
 private:
-    void run();
+    std::uint32_t run() noexcept override;
     void deliver(void* context, const Event& event);
 
     hox::RefPtr<orlix::IOrlixRealTimeReceiver> receiver_;
@@ -52,7 +52,6 @@ private:
     const Address* delivering_ = nullptr;
     bool paused_ = false;
     bool stopping_ = false;
-    std::thread thread_;
 };
 
 } // namespace zu::standins::engine

@@ -74,13 +74,19 @@ VarData prototypeIn(const BrowserEntry& entry) {
     return VarData().convertedTo(kind);
 }
 
+/// Any failure ends the entries, but a lack of memory must not pass for a variable that does not exist.
+bool isEntry(std::int32_t result) {
+    if (result == orlix::result::outOfMemory) checkStackResult(result);
+    return result >= 0;
+}
+
 VarData findPrototype(const OrlixURL& item) {
     constexpr std::uint32_t fields = BrowserEntry::nameValid | BrowserEntry::typeCodeValid |
                                      BrowserEntry::subtypeValid | BrowserEntry::prototypeValid;
     const hox::WString& name = item.back().name();
     const auto receiver = hox::RefPtr<DummyReceiver>::adopt(new DummyReceiver);
     const auto browser = openBrowser(*receiver, OrlixURL(item, &item.back()));
-    for (BrowserEntry entry; browser->nextEntry(fields, entry) >= 0; entry = {}) {
+    for (BrowserEntry entry; isEntry(browser->nextEntry(fields, entry)); entry = {}) {
         const bool hasPrototype = entry.validMask & BrowserEntry::prototypeValid;
         const hox::Owned<void*, hox::taskMemFree> prototypeBytes(hasPrototype ? entry.prototype : nullptr);
         if ((entry.validMask & BrowserEntry::nameValid) && hox::WString(entry.name) == name) return prototypeIn(entry);
