@@ -12,6 +12,20 @@
 
 namespace zu::test {
 
+namespace {
+
+/// A checking heap holds the last blocks freed back from reuse, and counts them as in use. Freeing this many blocks of
+/// one size first leaves the same in that queue at every measurement.
+void pushOutDelayedFrees(HANDLE heap) {
+    constexpr int heldBack = 4096;
+    constexpr std::size_t blockSize = 16;
+    for (int block = 0; block < heldBack; ++block) {
+        if (void* const memory = HeapAlloc(heap, 0, blockSize)) HeapFree(heap, 0, memory);
+    }
+}
+
+} // namespace
+
 int threadCount() {
     const hox::osdep::Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     THREADENTRY32 thread{};
@@ -47,6 +61,7 @@ std::int64_t heapBytes() {
     std::array<HANDLE, 64> heaps;
     std::int64_t bytes = 0;
     for (const HANDLE heap : std::span(heaps).first(GetProcessHeaps(heaps.size(), heaps.data()))) {
+        pushOutDelayedFrees(heap);
         HeapLock(heap);
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
             if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
