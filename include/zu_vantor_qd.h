@@ -359,7 +359,7 @@ typedef void (*QdFifoNotify)(uint32_t notifyArg);
  *
  *  A read variable uses `ignoreOverflow`, `wantTimestamps` and `fifoWrite`. A write variable uses `fifoRead` and the
  *  limits of the stack's write buffer, of which 0 is the stack's default; unless `notifyArg` is 0, it calls `notifyFn`
- *  once, when the connection is established.
+ *  once, when the connection is established. The FIFO function that a variable uses must not be null.
  *
  *  A failure leaves `*handle` alone. Its code is that of a connection, the host's own, or:
  *     1  `handle` is null

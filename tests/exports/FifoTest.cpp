@@ -38,6 +38,7 @@ struct Arguments {
     std::uint32_t occurrence = 0;
     std::size_t capacity = 10'000;
     QdFifoRead fifoRead = Fifo::read;
+    QdFifoWrite fifoWrite = Fifo::write;
 };
 
 constexpr Arguments reading{.isRead = true};
@@ -50,7 +51,7 @@ struct Stream {
         result =
             netvar_subscribe3(path.c_str(), fifo.reference(), value, with.depth, with.valuesPerRecord, with.sampleType,
                               with.isRead, with.ignoreOverflow, with.timestamps, with.valueLimit, with.byteLimit,
-                              &statusWord, with.occurrence, with.fifoRead, Fifo::write, Fifo::notify, &handle);
+                              &statusWord, with.occurrence, with.fifoRead, with.fifoWrite, Fifo::notify, &handle);
     }
     ~Stream() { close(); }
 
@@ -392,6 +393,8 @@ TEST_F(Streaming, AFailedSubscriptionLeavesNothingBehind) {
         {path, {.isRead = false, .hostValue = variant()}, 2},
         {path, {.isRead = false, .hostValue = variant(std::vector<double>())}, 2},
         {path, {.isRead = true, .hostValue = variant(), .sampleType = 0x0402, .valuesPerRecord = 0x20000000}, 42},
+        {path, {.isRead = true, .fifoWrite = nullptr}, 42},
+        {path, {.isRead = false, .fifoRead = nullptr}, 42},
     };
     for (const auto& [variable, arguments, result] : cases) {
         const Stream stream(variable, arguments);

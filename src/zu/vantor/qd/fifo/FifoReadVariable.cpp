@@ -1,6 +1,7 @@
 #include "zu/vantor/qd/fifo/FifoReadVariable.h"
 
 #include "hostbind/HostFunctions.h"
+#include "zu/vantor/qd/ExportBoundary.h"
 #include "zu/vantor/qd/QualityTable.h"
 #include "zu/vantor/qd/client/VariantConversion.h"
 
@@ -13,6 +14,8 @@ FifoReadVariable::FifoReadVariable(const StreamRequest& request, hox::qd::OwnedV
       wantTimestamps_(request.wantTimestamps) {}
 
 std::int32_t FifoReadVariable::open(const StreamRequest& request) {
+    // It is called on the stack's threads, where a missing one would end the process.
+    required(fifoWrite_);
     if (const std::int32_t failure = allocateBuffer(request.layout)) return failure;
     if (!buffer_) {
         QdVariant* readerValue = nullptr;

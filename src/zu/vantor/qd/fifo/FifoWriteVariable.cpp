@@ -30,6 +30,8 @@ FifoWriteVariable::~FifoWriteVariable() {
 }
 
 std::int32_t FifoWriteVariable::open(const StreamRequest& request) {
+    // It is called on the poller's thread, where a missing one would end the process.
+    required(fifoRead_);
     if (const std::int32_t failure = allocateBuffer(request.layout)) return failure;
     if (const std::int32_t failure = connect(request)) return failure;
     if (const std::int32_t failure = findDataArea()) return failure;
