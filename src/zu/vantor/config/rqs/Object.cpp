@@ -59,7 +59,12 @@ ObjectType Object::getType() const {
 void Object::remove() {
     const HResult result = removeFromStore(stored(), id_);
     reset();
-    if (failed(result)) hox::reportUnexpectedException(RQSException("CrqsException from IsType", result));
+    if (failed(result)) {
+        // Reported, not thrown, but it tells its place as though it had been.
+        RQSException refusal("CrqsException from IsType", result);
+        refusal.setLocation(std::source_location::current());
+        hox::reportUnexpectedException(refusal);
+    }
 }
 
 void Object::deleteRecursive() {
