@@ -68,11 +68,16 @@ void Object::remove() {
 }
 
 void Object::deleteRecursive() {
+    Lineage lineage;
+    deleteRecursive(lineage);
+}
+
+void Object::deleteRecursive(Lineage& lineage) {
     switch (getType()) {
     case ObjectType::Node:
     case ObjectType::Process:
-    case ObjectType::Folder: Node(*this).deleteAsNode(); break;
-    case ObjectType::Monad: Monad(*this).deleteAsMonad(); break;
+    case ObjectType::Folder: Node(*this).deleteAsNode(lineage); break;
+    case ObjectType::Monad: Monad(*this).deleteAsMonad(lineage); break;
     case ObjectType::Project: Project(*this).deleteAsProject(); break;
     case ObjectType::Vantor: Vantor(*this).deleteAll(); break;
     case ObjectType::Connection:

@@ -227,6 +227,13 @@ TEST_F(StoreObjects, HaveNoURLWhereTheirParentsFormACircle) {
     EXPECT_EQ(codeOf([&] { plant.monad.getURL(); }), 0x80004005);
 }
 
+TEST_F(StoreObjects, AreNotDeletedWhereTheirChildrenFormACircle) {
+    Plant plant;
+    plant.folder.setChildren(std::array<Node, 2>{plant.process, plant.monad});
+    EXPECT_EQ(codeOf([&] { plant.process.deleteRecursive(); }), 0x80004005);
+    EXPECT_EQ(codeOf([&] { plant.root.deleteAll(); }), 0x80004005);
+}
+
 TEST_F(StoreObjects, AreDeletedWithWhatTheyOwnAndNoMore) {
     Plant plant;
     plant.project.deleteRecursive();
