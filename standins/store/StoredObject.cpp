@@ -1,6 +1,5 @@
 #include "standins/store/ComObject.h"
 #include "standins/store/Storage.h"
-#include "zu/vantor/config/rqs/Schema.h"
 
 #include <cstdlib>
 
@@ -10,6 +9,10 @@ namespace {
 using rqs::HResult;
 using rqs::IrqsObject;
 using rqs::PropertyId;
+
+/// The class of every object, its one property of the `Guid` type. Spelt out here rather than taken from the library,
+/// so that a wrong identifier there shows.
+constexpr PropertyId classProperty = 0xE0C10003;
 
 PropertyId ofType(PropertyType type, PropertyId property) {
     if (typeOf(property) != type) raise(hox::exception::InvalidArgument());
@@ -71,7 +74,7 @@ public:
 
     HResult getGuid(PropertyId property, hox::Guid* value) noexcept override {
         return serve(Call::GetGuid, [&] {
-            if (property != rqs::property::object::classId) raise(hox::exception::InvalidArgument());
+            if (property != classProperty) raise(hox::exception::InvalidArgument());
             *value = record().classId;
         });
     }

@@ -53,18 +53,21 @@ std::vector<Object> receiveReferences(auto read) {
     return std::vector<Object>(targets.begin(), targets.end());
 }
 
-hox::RefPtr<IrqsBlob> openBlob(IrqsObject& object, PropertyId property) {
+// The blob forms locate a failure at the accessor that asked, which tells what it was reading or writing.
+
+hox::RefPtr<IrqsBlob> openBlob(IrqsObject& object, PropertyId property, Location at) {
     hox::RefPtr<IrqsBlob> blob;
-    check(object, object.getBlob(property, blob.receive()), "IrqsObject::GetBlob");
+    check(object, object.getBlob(property, blob.receive()), "IrqsObject::GetBlob", at);
     return blob;
 }
 
 /// Nothing for an empty blob.
-std::optional<std::vector<std::uint8_t>> readBlob(IrqsObject& object, PropertyId property) {
-    const auto blob = openBlob(object, property);
+std::optional<std::vector<std::uint8_t>> readBlob(IrqsObject& object, PropertyId property,
+                                                  Location at = Location::current()) {
+    const auto blob = openBlob(object, property, at);
     std::uint32_t size = 0;
     const auto read = [&](std::uint8_t* buffer) {
-        check(*blob, blob->getBytes(size, buffer, &size), "IrqsBlob::GetBytes");
+        check(*blob, blob->getBytes(size, buffer, &size), "IrqsBlob::GetBytes", at);
     };
     read(nullptr);
     if (size == 0) return std::nullopt;
@@ -75,9 +78,10 @@ std::optional<std::vector<std::uint8_t>> readBlob(IrqsObject& object, PropertyId
     return bytes;
 }
 
-void writeBlob(IrqsObject& object, PropertyId property, const hox::ByteBuffer& bytes) {
-    const auto blob = openBlob(object, property);
-    check(*blob, blob->setBytes(bytes.size(), bytes.data()), "IrqsBlob::SetBytes");
+void writeBlob(IrqsObject& object, PropertyId property, const hox::ByteBuffer& bytes,
+               Location at = Location::current()) {
+    const auto blob = openBlob(object, property, at);
+    check(*blob, blob->setBytes(bytes.size(), bytes.data()), "IrqsBlob::SetBytes", at);
 }
 
 hox::ByteBuffer bytesOf(const auto& record) {

@@ -33,9 +33,9 @@ void Monad::setConnections(std::span<const Connection> connections) {
     setReferenceArray(stored(), property::monad::connections, connections);
 }
 
-void Monad::deleteAsMonad() {
+void Monad::deleteAsMonad(Lineage& lineage) {
     deleteEach(getConnections());
-    deleteAsNode();
+    deleteAsNode(lineage);
 }
 
 } // namespace zu::vantor::config::rqs

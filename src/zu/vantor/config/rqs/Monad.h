@@ -26,7 +26,7 @@ private:
     friend Object;
 
     /// Deletes the connections and then the node.
-    void deleteAsMonad();
+    void deleteAsMonad(Lineage& lineage);
 };
 
 } // namespace zu::vantor::config::rqs

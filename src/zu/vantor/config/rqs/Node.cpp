@@ -90,8 +90,14 @@ hox::OrlixURL Node::getURL() const {
     return url;
 }
 
-void Node::deleteAsNode() {
-    deleteEach(getChildren());
+void Node::deleteAsNode(Lineage& lineage) {
+    // Else a circle would recurse until the stack ran out.
+    if (std::ranges::find(lineage, id()) != lineage.end()) {
+        raise(RQSException("A stored node is its own descendant", hresult::failure));
+    }
+    lineage.push_back(id());
+    for (Node& child : getChildren()) child.deleteRecursive(lineage);
+    lineage.pop_back();
     remove();
 }
 

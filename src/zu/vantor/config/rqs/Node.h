@@ -50,8 +50,8 @@ public:
 protected:
     friend Object;
 
-    /// Deletes the children and then this node.
-    void deleteAsNode();
+    /// Deletes the children and then this node, which `lineage` must not hold yet.
+    void deleteAsNode(Lineage& lineage);
 };
 
 class Folder : public Node {

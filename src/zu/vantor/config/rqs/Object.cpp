@@ -59,15 +59,25 @@ ObjectType Object::getType() const {
 void Object::remove() {
     const HResult result = removeFromStore(stored(), id_);
     reset();
-    if (failed(result)) hox::reportUnexpectedException(RQSException("CrqsException from IsType", result));
+    if (failed(result)) {
+        // Reported, not thrown, but it tells its place as though it had been.
+        RQSException refusal("CrqsException from IsType", result);
+        refusal.setLocation(std::source_location::current());
+        hox::reportUnexpectedException(refusal);
+    }
 }
 
 void Object::deleteRecursive() {
+    Lineage lineage;
+    deleteRecursive(lineage);
+}
+
+void Object::deleteRecursive(Lineage& lineage) {
     switch (getType()) {
     case ObjectType::Node:
     case ObjectType::Process:
-    case ObjectType::Folder: Node(*this).deleteAsNode(); break;
-    case ObjectType::Monad: Monad(*this).deleteAsMonad(); break;
+    case ObjectType::Folder: Node(*this).deleteAsNode(lineage); break;
+    case ObjectType::Monad: Monad(*this).deleteAsMonad(lineage); break;
     case ObjectType::Project: Project(*this).deleteAsProject(); break;
     case ObjectType::Vantor: Vantor(*this).deleteAll(); break;
     case ObjectType::Connection:

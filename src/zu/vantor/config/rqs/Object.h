@@ -5,6 +5,8 @@
 #include "zu/hox/exception/Exception.h"
 #include "zu/vantor/config/rqs/Interfaces.h"
 
+#include <vector>
+
 namespace zu::vantor::config::rqs {
 
 class Configuration;
@@ -51,10 +53,16 @@ public:
     void remove();
 
     /// Deletes this object and all that its real class owns, and empties the handle; the caller takes it out of its
-    /// owner's list. Raises `TypeError` for an object of unknown class.
+    /// owner's list. Raises `TypeError` for an object of unknown class, and `RQSException` for children that lead back
+    /// to a node being deleted, as they can in a damaged store.
     void deleteRecursive();
 
 protected:
+    /// The identifiers of the nodes whose deletion is under way, outermost first.
+    using Lineage = std::vector<hox::Guid>;
+
+    void deleteRecursive(Lineage& lineage);
+
     /// Raises `InvalidOperation` for an emptied handle.
     IrqsObject& stored() const;
 

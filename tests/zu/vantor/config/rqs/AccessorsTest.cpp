@@ -61,6 +61,18 @@ TEST_F(StoreAccessors, NeverTakeAnUnreadableBlobForAnEmptyOne) {
         control().failNth(Call::GetBytes, call);
         EXPECT_THROW(getACL(object, blobProperty), RQSException);
     }
+    const auto failingLine = [&](auto read) {
+        control().failNth(Call::GetBytes, 1);
+        try {
+            read();
+        } catch (const RQSException& error) {
+            return error.line();
+        }
+        return 0u;
+    };
+    const auto aclLine = failingLine([&] { getACL(object, blobProperty); });
+    EXPECT_NE(aclLine, 0u);
+    EXPECT_NE(aclLine, failingLine([&] { getVarData(object, blobProperty); }));
     setBlob({0x10, 0x00});
     EXPECT_THROW(getACL(object, blobProperty), hox::exception::DeserializationError);
     EXPECT_THROW(getVarData(object, blobProperty), DeserializationErrorException);

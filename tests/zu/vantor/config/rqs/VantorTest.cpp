@@ -3,6 +3,7 @@
 #include "security/Credentials.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TaskAllocations.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/zu/vantor/config/rqs/StoreTest.h"
 #include "zu/vantor/config/rqs/Monad.h"
 #include "zu/vantor/config/rqs/Schema.h"
@@ -226,6 +227,13 @@ TEST_F(StoreObjects, HaveNoURLWhereTheirParentsFormACircle) {
     EXPECT_EQ(codeOf([&] { plant.monad.getURL(); }), 0x80004005);
 }
 
+TEST_F(StoreObjects, AreNotDeletedWhereTheirChildrenFormACircle) {
+    Plant plant;
+    plant.folder.setChildren(std::array<Node, 2>{plant.process, plant.monad});
+    EXPECT_EQ(codeOf([&] { plant.process.deleteRecursive(); }), 0x80004005);
+    EXPECT_EQ(codeOf([&] { plant.root.deleteAll(); }), 0x80004005);
+}
+
 TEST_F(StoreObjects, AreDeletedWithWhatTheyOwnAndNoMore) {
     Plant plant;
     plant.project.deleteRecursive();
@@ -246,13 +254,20 @@ TEST_F(StoreObjects, AllGoWithTheRoot) {
     EXPECT_EQ(objectsAfterCommitOf(plant), 0u);
 }
 
-TEST_F(StoreObjects, EmptyTheirHandleEvenIfTheStoreRefusesTheRemoval) {
+TEST_F(StoreObjects, EmptyTheirHandleEvenIfTheStoreRefusesTheRemovalAndReportIt) {
+    const TemporaryFolder logFolder;
+    installed.registry().set(LR"(Software\Kestrova\Common\HOX Shared)", L"ShowReleaseAsserts", 2);
+    installed.registry().set(LR"(Software\Kestrova\Common\Installer)", L"ZUPUBAPPDATADIR", logFolder.path());
     Plant plant;
     control().failNth(Call::RemoveObject, 1);
     plant.monad.remove();
     EXPECT_EQ(plant.monad.getObject(), nullptr);
     EXPECT_EQ(plant.monad.id(), hox::Guid());
     EXPECT_TRUE(plant.folder.hasChild(L"M"));
+
+    const std::string log = readFile(logFolder.path() / "HOX" / "Error Logs" / "rqs_tests.html");
+    EXPECT_NE(log.find("Thrown From File: src/zu/vantor/config/rqs/Object.cpp"), std::string::npos);
+    EXPECT_NE(log.find("Description: CrqsException from IsType: 0x80040bad"), std::string::npos);
 }
 
 TEST_F(StoreObjects, RebaseTheLibraryPathOfAClassThatIsNot64Bit) {
