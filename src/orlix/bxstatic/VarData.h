@@ -203,7 +203,7 @@ public:
 
     /// The null value unless this is a vector with a payload.
     VarData getElement(std::uint32_t index) const;
-    /// Any other value first becomes a vector, with what it was as element 0.
+    /// Any other value first becomes a vector, with what it was as element 0; the empty vector gains no element.
     void setElement(std::uint32_t index, VarData element);
     /// The elements, by value, for a range-for. Another kind has none.
     auto elements() const {
