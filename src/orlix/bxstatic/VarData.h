@@ -203,12 +203,18 @@ public:
 
     /// The null value unless this is a vector with a payload.
     VarData getElement(std::uint32_t index) const;
-    /// Any other value first becomes a vector, with what it was as element 0.
+    /// Any other value first becomes a vector, with what it was as element 0; the empty vector gains no element.
     void setElement(std::uint32_t index, VarData element);
     /// The elements, by value, for a range-for. Another kind has none.
     auto elements() const {
+        // One query of the interface serves every element.
         return std::views::iota(std::uint32_t{0}, kind() == Kind::Vector ? size() : 0) |
-               std::views::transform([vector = *this](std::uint32_t index) { return vector.getElement(index); });
+               std::views::transform(
+                   [vector = orlix::queryInterface<orlix::IVectorGuts>(vectorGuts())](std::uint32_t index) {
+                       VarData element;
+                       if (vector) vector->get(&element, index);
+                       return element;
+                   });
     }
 
     // The byte form, little-endian. A body is the type word and the payload; the sized form is a 32-bit length and a

@@ -80,7 +80,8 @@ void VarData::setElement(std::uint32_t index, VarData element) {
         return;
     }
     VarData vector = adopt(Kind::Vector, NewVectorGuts());
-    vector.vectorGuts()->set(0, *this);
+    // A vector without a payload is the empty vector, not an element of the new one.
+    if ((typeWord_ & vectorBit) == 0) vector.vectorGuts()->set(0, *this);
     vector.vectorGuts()->set(index, element);
     swap(vector);
 }

@@ -221,6 +221,10 @@ TEST_F(VarDataValue, SettingAnElementMakesAVectorOfAnyValue) {
     }
     value.setElement(2, true);
     EXPECT_EQ(bodyOf(value), bodyOf(vectorOf({7.0, {}, true})));
+
+    VarData empty = VarData::makeEmpty(Kind::Vector);
+    empty.setElement(1, true);
+    EXPECT_EQ(bodyOf(empty), "07 30 00 00 02 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 01");
 }
 
 } // namespace

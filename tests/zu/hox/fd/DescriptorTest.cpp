@@ -121,5 +121,18 @@ TEST(FlexDescriptor, RecognisesWaveformsOfNumbersOnly) {
     EXPECT_THROW(writeWaveformDescriptor(TypeCode::Float64, tooShort), SyntaxError);
 }
 
+TEST(FlexDescriptor, TellsTheHostTheMeasurementKindOfEachSampleType) {
+    const std::pair<std::uint16_t, std::uint16_t> kinds[] = {
+        {0x0100, 14}, {0x0101, 11}, {0x0200, 2},  {0x0201, 12}, {0x0300, 15}, {0x0301, 13},
+        {0x0302, 5},  {0x0400, 19}, {0x0401, 20}, {0x0402, 3},  {0x0303, 0},  {0x0500, 0},
+    };
+    for (const auto& [code, kind] : kinds) EXPECT_EQ(measurementKind(TypeCode{code}), kind) << code;
+
+    Bytes prefix(52);
+    ByteWriter out = writer(prefix);
+    EXPECT_EQ(writeMeasurementAttribute(TypeCode::Float64, out), 52u);
+    EXPECT_EQ(toHex(prefix), toHex(fromHex(flex::measurementAttribute + "0300")));
+}
+
 } // namespace
 } // namespace zu::hox::fd
