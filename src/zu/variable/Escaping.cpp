@@ -1,6 +1,7 @@
 #include "zu/variable/Escaping.h"
 
 #include "zu/hox/Ascii.h"
+#include "zu/hox/osdep/IPAddress.h"
 #include "zu/hox/osdep/LocalHost.h"
 
 #include <algorithm>
@@ -98,8 +99,19 @@ WString percentUnescapeToLower(std::wstring_view text) {
     return plain;
 }
 
+WString segmentForm(std::wstring_view name) {
+    // A URL refuses the steps "." and "..", but not the names.
+    return percentEscapeWide(name, name == L"." || name == L".." ? L"." : reservedCharacters);
+}
+
+bool isIPv6Host(std::wstring_view host) {
+    const auto address = hox::osdep::IPAddress::tryParse(WString(host));
+    return address && address->family() == hox::osdep::IPAddress::Family::IPv6;
+}
+
 WString hostForm(std::wstring_view host) {
-    if (host.find(L':') == host.npos) return percentEscapeWide(host);
+    // Any other host with a colon would be refused between brackets, and is escaped instead.
+    if (host.find(L':') == host.npos || !isIPv6Host(host)) return percentEscapeWide(host);
     return L"[" + percentEscapeWide(host, L"%") + L"]";
 }
 

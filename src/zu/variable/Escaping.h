@@ -10,6 +10,8 @@ namespace zu::variable {
 
 /// What a scheme, a host name or a path segment may hold only as an escape.
 inline constexpr std::wstring_view reservedCharacters = L"%:/?#[]@!$&*+;=";
+/// Those, and the rest of what a scheme may not hold as it is.
+inline constexpr std::wstring_view reservedInScheme = L"%:/?#[]@!$&*+;=_~'(),";
 
 /// Writes each character of `set`, which is ASCII, as "%XX". The second form then narrows the text.
 hox::WString percentEscapeWide(std::wstring_view text, std::wstring_view set = reservedCharacters);
@@ -19,6 +21,11 @@ hox::String percentEscape(std::wstring_view text, std::wstring_view set = reserv
 hox::WString percentUnescape(std::wstring_view text);
 hox::WString percentUnescapeToLower(std::wstring_view text);
 
+/// A path segment as a URL spells it: escaped, and with its dots escaped when it would otherwise read as a step.
+hox::WString segmentForm(std::wstring_view name);
+
+/// Whether a host, unescaped and without brackets, is an IPv6 address: those alone go between brackets.
+bool isIPv6Host(std::wstring_view host);
 /// A host as a URL spells it: escaped, and between brackets when it is an IPv6 address.
 hox::WString hostForm(std::wstring_view host);
 /// The reverse, in lower case.

@@ -17,6 +17,8 @@ OrlixURL QMB_URL::toOrlixURL(bool useLocalhost) const {
 
 void QMB_URL::parse(const hox::WString& text, Range schemeRange, Range hierPart, Status& status) {
     URL::parse(text, schemeRange, hierPart, status);
+    // The networking path writes its machine as it is: a host that its grammar reads otherwise would name another one.
+    if (hasHost() && !OrlixURL::isHostName(hostText().view())) status.record(statusCode::badHost);
     if (hasPort()) status.record(statusCode::portNotAllowed);
     if (pathKind() == PathKind::Relative) status.record(statusCode::relativePathNotAllowed);
 }

@@ -4,7 +4,8 @@
 
 namespace zu::variable {
 
-/// "zu.var.qmb": a variable that the networking stack publishes. It has no port and no relative path.
+/// "zu.var.qmb": a variable that the networking stack publishes. It has no port and no relative path, and its host is
+/// one that the stack's path can name as a machine.
 class QMB_URL : public URL {
 public:
     static constexpr const wchar_t* scheme = L"zu.var.qmb";

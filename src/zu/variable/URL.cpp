@@ -42,7 +42,7 @@ String URL::toString(bool useLocalhost) const {
 }
 
 void URL::appendScheme(String& text) const {
-    if (!parts_.scheme.empty()) text.append(percentEscape(schemeText().view())).append(":");
+    if (!parts_.scheme.empty()) text.append(percentEscape(schemeText().view(), reservedInScheme)).append(":");
 }
 
 void URL::appendAuthority(String& text, bool useLocalhost) const {
@@ -56,7 +56,7 @@ void URL::appendPath(String& text, bool useLocalhost) const {
     // With `useLocalhost` there always is an authority, and only an absolute path can follow one.
     const char* separator = pathKind() == PathKind::Absolute || useLocalhost ? "/" : "";
     for (const WString& name : decodedSegments()) {
-        text.append(std::exchange(separator, "/")).append(percentEscape(name.view()));
+        text.append(std::exchange(separator, "/")).append(segmentForm(name.view()));
     }
 }
 

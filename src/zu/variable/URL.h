@@ -122,7 +122,11 @@ private:
     void parseAuthority(Status& status);
     void parsePath(Status& status);
 
-    std::wstring_view part(Range range) const { return text().view().substr(range.begin, range.end - range.begin); }
+    /// Nothing for a range that does not lie in the text.
+    std::wstring_view part(Range range) const noexcept {
+        const std::wstring_view whole = text().view();
+        return range.end <= whole.size() ? whole.substr(range.begin, range.end - range.begin) : std::wstring_view();
+    }
     Pointer createEdited(std::uint32_t begin, std::uint32_t end, const hox::WString& insertion, Status& status) const;
 
     Parts parts_;

@@ -59,7 +59,7 @@ URL::Pointer URL::createFromOrlixURL(const OrlixURL& path, Status& status, const
         if (namesMachine && &segment == path.begin()) {
             text.append(L"//").append(hostForm(segment.name().view()));
         } else {
-            text.append(L"/").append(percentEscapeWide(segment.name().view()));
+            text.append(L"/").append(segmentForm(segment.name().view()));
         }
     }
     return create(text, status);

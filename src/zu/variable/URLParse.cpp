@@ -2,15 +2,12 @@
 
 #include "zu/variable/URL.h"
 
-#include "zu/hox/osdep/IPAddress.h"
 #include "zu/variable/Escaping.h"
 
 #include <algorithm>
 
 namespace zu::variable {
 namespace {
-
-using hox::osdep::IPAddress;
 
 constexpr std::wstring_view authorityMark = L"//";
 constexpr std::wstring_view notInHostOrPort = L":/?#[]@";
@@ -28,9 +25,7 @@ std::wstring_view leadingHost(std::wstring_view authority) noexcept {
 
 bool isHost(std::wstring_view written) {
     if (!written.starts_with(L'[')) return !holdsAny(written, notInHostOrPort);
-    if (written.find(L']') != written.size() - 1) return false;
-    const auto address = IPAddress::tryParse(hostFromForm(written));
-    return address && address->family() == IPAddress::Family::IPv6;
+    return written.find(L']') == written.size() - 1 && isIPv6Host(hostFromForm(written).view());
 }
 
 } // namespace

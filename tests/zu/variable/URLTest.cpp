@@ -63,7 +63,9 @@ TEST_F(VariableURL, BadTextGivesTheCodeOfItsFirstFault) {
         {0x8BBB0056, {"a_b://h", "/a:b"}},
         {0x8BBB0057, {"//", "///p"}},
         {0x8BBB0058, {"//me@h/p", "//[@"}},
-        {0x8BBB0059, {"//[", "//[]", "//[::1/p", "//[::1]x", "//[::1]]", "//[1.2.3.4]", "//a]b:1/.."}},
+        {0x8BBB0059,
+         {"//[", "//[]", "//[::1/p", "//[::1]x", "//[::1]]", "//[1.2.3.4]", "//a]b:1/..", "//a%5Cb/p", "//.h/p",
+          "//a%20b"}},
         {0x8BBB005A, {"//h:1:2", "//[::1]:["}},
         {0x8BBB005B, {"//h/a//b", "//h//", "//h/./b", "//h:1/a/..", "a/../!"}},
         {0x8BBB005C, {"//h/a!", "/a/b=c"}},
@@ -118,6 +120,25 @@ TEST_F(VariableURL, WritesTheCanonicalTextWithAndWithoutLocalhost) {
     for (const auto& [text, plain, withLocalhost] : cases) {
         EXPECT_EQ(parse(text)->toString(false).view(), plain);
         EXPECT_EQ(parse(text)->toString(true).view(), withLocalhost);
+    }
+}
+
+TEST_F(VariableURL, TheCanonicalTextReadsAsTheSameURL) {
+    const char* const cases[][2] = {
+        {"A%5Fb%7E%28x%29://h/a", "a%5Fb%7E%28x%29://h/a"},
+        {"s://H%3A1:2/a", "s://h%3A1:2/a"},
+        {"s://h/%2e/%2E%2E/.../a.", "s://h/%2E/%2E%2E/.../a."},
+        {"s://[FE80::1%251]:8%3a0/a%25b/ c", "s://[fe80::1%251]:8%3A0/a%25b/ c"},
+    };
+    for (const auto& [text, canonical] : cases) {
+        const URL::Pointer url = parse(text);
+        ASSERT_TRUE(url) << text;
+        const String printed = url->toString(false);
+        EXPECT_EQ(printed.view(), canonical);
+        const URL::Pointer again = parse(printed.c_str());
+        ASSERT_TRUE(again) << canonical;
+        EXPECT_EQ(again->toString(false).view(), canonical);
+        EXPECT_TRUE(again->isSame(*url)) << canonical;
     }
 }
 
@@ -184,6 +205,7 @@ TEST_F(VariableURL, ConvertsFromANetworkingPathThatHasAMachine) {
         {R"(\\Far\p\a.b\c/d?)", "s://Far/p/a/b/c%2Fd%3F"},
         {R"(\\fe80::9%1\p)", "s://[fe80::9%251]/p"},
         {R"(\\.\p\a)", "s:/p/a"},
+        {R"(\\h:1\p\'.'\'..'\'...')", "s://h%3A1/p/%2E/%2E%2E/..."},
         {R"(\\)", "s:"},
     };
     for (const auto& [path, text] : cases) EXPECT_EQ(textOf(URL::createFromOrlixText(path, status, L"s")), text);

@@ -58,8 +58,15 @@ TEST(IniReader, ReportsEncodingsAndFilesThatItCannotRead) {
     expectAll(
         {{"\xEF\xBB\xBF[s]\nk=7", 7}, {"\xFF\xFE\n[s]\nk=7", -3}, {"\xFE\xFF", -3}, {"\0\0\xFE\xFF"s, -3}, {"", 0}});
     const TemporaryFolder folder;
-    EXPECT_EQ(static_cast<int>(IniReader().load((folder.path() / "none").string().c_str())), -22);
-    EXPECT_EQ(static_cast<int>(IniReader().load(folder.path().string().c_str())), -5001);
+    IniReader reader;
+    ASSERT_EQ(static_cast<int>(reader.load(folder.write("a.ini", "[s]\nk=7").string().c_str())), 0);
+    EXPECT_EQ(static_cast<int>(reader.load((folder.path() / "none").string().c_str())), -22);
+    EXPECT_EQ(static_cast<int>(reader.load(folder.path().string().c_str())), -5001);
+    EXPECT_EQ(static_cast<int>(reader.load(folder.write("b.ini", "\xFF\xFE[s]\nk=8").string().c_str())), -3);
+
+    std::uint32_t value = 0;
+    EXPECT_EQ(static_cast<int>(reader.getUnsigned("s", "k", value)), 1);
+    EXPECT_EQ(value, 7u) << "a failed load keeps what was read before";
 }
 
 TEST(IniFile, HasDefaultNamesAndTurnsEveryFailureIntoAbsence) {
