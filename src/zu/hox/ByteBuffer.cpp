@@ -1,11 +1,14 @@
 #include "zu/hox/ByteBuffer.h"
 
 #include "zu/hox/NumericCast.h"
+#include "zu/hox/RefPtr.h"
 #include "zu/hox/SafeInteger.h"
-#include "zu/hox/TaskMemory.h"
 #include "zu/hox/osdep/AtomicInt32.h"
 
 #include <functional>
+#include <new>
+
+#include <objbase.h>
 
 namespace zu::hox {
 namespace {
@@ -17,10 +20,39 @@ std::uint32_t withSpareRoom(std::uint32_t needed) noexcept {
     return std::in_range<std::uint32_t>(generous) ? static_cast<std::uint32_t>(generous) : needed;
 }
 
+IMalloc* obtainTaskAllocator() noexcept {
+    IMalloc* allocator = nullptr;
+    return SUCCEEDED(CoGetMalloc(MEMCTX_TASK, &allocator)) ? allocator : nullptr;
+}
+
+/// The interface of the task allocator, through which every header and block is had, so that any module may free them.
+/// Null only where the system would not give it.
+IMalloc* taskAllocator() noexcept {
+    static const RefPtr<IMalloc> allocator = RefPtr<IMalloc>::adopt(obtainTaskAllocator());
+    return allocator.get();
+}
+
+// Asked for at load, with the foundation's other process-wide objects, and released at unload.
+[[maybe_unused]] IMalloc* const allocatorAtLoad = taskAllocator();
+
+/// Leaves `block` as it was when it throws `std::bad_alloc`.
+void* reallocateBlock(void* block, std::size_t size) {
+    IMalloc* const allocator = taskAllocator();
+    void* const moved = allocator ? allocator->Realloc(block, size) : nullptr;
+    if (!moved) throw std::bad_alloc();
+    return moved;
+}
+
+void freeBlock(void* block) noexcept {
+    if (block) taskAllocator()->Free(block);
+}
+
 } // namespace
 
-struct ByteBuffer::Header : DLLAlloced {
-    ~Header() { taskMemFree(data); }
+struct ByteBuffer::Header {
+    static void* operator new(std::size_t size) { return reallocateBlock(nullptr, size); }
+    static void operator delete(void* block) noexcept { freeBlock(block); }
+    ~Header() { freeBlock(data); }
 
     osdep::AtomicInt32 refCount{1};
     std::uint8_t* data = nullptr;
@@ -87,7 +119,7 @@ void ByteBuffer::makeUnshared() {
 
 void ByteBuffer::reallocate(std::uint32_t capacity) {
     const std::uint32_t kept = size();
-    header_->data = static_cast<std::uint8_t*>(taskMemRealloc(header_->data, capacity));
+    header_->data = static_cast<std::uint8_t*>(reallocateBlock(header_->data, capacity));
     header_->capacity = capacity;
     header_->end = header_->data + kept;
 }

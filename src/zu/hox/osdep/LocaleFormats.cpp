@@ -43,18 +43,24 @@ View take(View& text, std::size_t count) {
     return taken;
 }
 
-/// Removes the first token of `picture` and returns its pattern.
-View translateToken(View& picture) {
+/// Copies text that stands for itself. A '%' in it is doubled, as `strftime` would otherwise take it for a field.
+void appendLiteral(WString& pattern, View text) {
+    for (const wchar_t character : text) pattern.append(character == L'%' ? 2 : 1, character);
+}
+
+/// Removes the first token of `picture` and appends its pattern.
+void translateToken(View& picture, WString& pattern) {
     const wchar_t first = picture.front();
     if (first == quote) {
         take(picture, 1);
-        const View literal = take(picture, picture.find(quote));
+        appendLiteral(pattern, take(picture, picture.find(quote)));
         take(picture, 1);
-        return literal;
+    } else if (fieldLetters.find(first) == View::npos) {
+        appendLiteral(pattern, take(picture, 1));
+    } else {
+        const auto field = std::ranges::find(fields, take(picture, picture.find_first_not_of(first)), &Field::picture);
+        if (field != std::end(fields)) pattern.append(field->pattern);
     }
-    if (fieldLetters.find(first) == View::npos) return take(picture, 1);
-    const auto field = std::ranges::find(fields, take(picture, picture.find_first_not_of(first)), &Field::picture);
-    return field != std::end(fields) ? field->pattern : L"";
 }
 
 } // namespace
@@ -73,7 +79,7 @@ WString decimalSeparator() {
 
 WString pictureToStrftime(std::wstring_view picture) {
     WString pattern;
-    while (!picture.empty()) pattern.append(translateToken(picture));
+    while (!picture.empty()) translateToken(picture, pattern);
     return pattern;
 }
 

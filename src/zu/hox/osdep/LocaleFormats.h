@@ -9,7 +9,8 @@ WString GetSystemDateFormat();
 WString GetSystemTimeFormat();
 WString decimalSeparator();
 
-/// Turns a Windows date or time picture, such as "d/M/yyyy", into a `strftime` pattern. Unknown fields are dropped.
+/// Turns a Windows date or time picture, such as "d/M/yyyy", into a `strftime` pattern. Unknown fields are dropped, and
+/// the picture's other text is shown as it stands, '%' included.
 WString pictureToStrftime(std::wstring_view picture);
 
 } // namespace zu::hox::osdep

@@ -4,7 +4,6 @@
 #include "zu/hox/osdep/OSException.h"
 #include "zu/hox/osdep/Path.h"
 
-#include <cstring>
 #include <vector>
 
 #include <windows.h>
@@ -13,21 +12,16 @@
 namespace zu::hox::osdep {
 namespace {
 
-/// What precedes the names in the reparse data. Their offsets count from its end.
-struct LinkHeader {
-    std::uint32_t tag;
-    std::uint16_t dataLength;
-    std::uint16_t reserved;
-    std::uint16_t substituteNameOffset;
-    std::uint16_t substituteNameLength;
-    std::uint16_t printNameOffset;
-    std::uint16_t printNameLength;
-    std::uint32_t flags;
-};
-static_assert(sizeof(LinkHeader) == 20);
-
+/// Where the print name's offset and length lie in a symbolic link's reparse data, and where the names begin. The
+/// offsets of the names count from there.
+constexpr std::size_t printNameFieldsAt = 12;
+constexpr std::size_t namesAt = 20;
 constexpr std::size_t smallestReparseData = 24;
 constexpr std::size_t largestReparseData = 16392;
+
+[[noreturn]] void raiseInvalidReparseData() {
+    raise(WinError(ERROR_INVALID_REPARSE_DATA));
+}
 
 Handle openLinkItself(const WString& path) {
     const HANDLE link = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -65,16 +59,18 @@ WString ReadSymbolicLink(const WString& path) {
 }
 
 WString printNameOf(ByteView reparseData) {
-    if (reparseData.size() < smallestReparseData) raise(WinError(ERROR_INVALID_REPARSE_DATA));
-    LinkHeader header;
-    std::memcpy(&header, reparseData.data(), sizeof header);
-    const ByteView names = reparseData.subspan(sizeof header);
+    ByteReader fields(reparseData, raiseInvalidReparseData);
+    fields.require(smallestReparseData);
+    fields.take(printNameFieldsAt);
+    // Both count bytes of UTF-16; an odd one is rounded down to a whole unit.
+    const std::size_t offset = fields.read<std::uint16_t>() / sizeof(wchar_t) * sizeof(wchar_t);
+    const std::uint32_t length = fields.read<std::uint16_t>() / sizeof(wchar_t);
 
-    const std::uint32_t first = header.printNameOffset / sizeof(wchar_t);
-    const std::uint32_t length = header.printNameLength / sizeof(wchar_t);
-    if (first + length > names.size() / sizeof(wchar_t)) raise(WinError(ERROR_INVALID_REPARSE_DATA));
+    ByteReader names(reparseData.subspan(namesAt), raiseInvalidReparseData);
+    names.take(offset);
+    ByteReader units = names.takeReader(length * sizeof(wchar_t));
     WString name(length, L'\0');
-    std::memcpy(name.begin(), names.data() + first * sizeof(wchar_t), length * sizeof(wchar_t));
+    for (wchar_t& unit : name) unit = static_cast<wchar_t>(units.read<std::uint16_t>());
     return name;
 }
 

@@ -30,8 +30,14 @@ TEST(TimeText, TranslatesPictures) {
         {L"H'h'mm''", L"%#Hh%M"},
         {L"d 'de MM", L"%#d de MM"},
         {L"gg-yyy-HHH-xx", L"---xx"},
+        {L"HH%mm'%d'", L"%H%%%M%%d"},
     };
     for (const auto& [picture, pattern] : cases) EXPECT_EQ(pictureToStrftime(picture).view(), pattern);
+
+    const WString percent = pictureToStrftime(L"HH'%'%S");
+    EXPECT_EQ(textOf(AbsTime::fromSeconds(yearsEnd),
+                     {.datePattern = L"", .timePattern = percent.c_str(), .zone = TimeZone::Utc}),
+              "23%%S");
 }
 
 TEST(TimeText, RoundsTheFractionAndCarriesItOnce) {
