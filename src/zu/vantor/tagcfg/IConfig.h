@@ -71,7 +71,7 @@ public:
 
     // Slots 12 to 20: projects.
 
-    /// Null credentials raise `InvalidArgument`.
+    /// Null credentials, and a library without its interface, raise `InvalidArgument`.
     virtual void setClientUser(const hox::WString& projectName, const hox::RefPtr<security::ICredentials>& user) = 0;
     virtual void setAlarmUser(const hox::WString& projectName, const hox::RefPtr<security::ICredentials>& user) = 0;
     /// The result is an object of `client`, which must stay loaded while it lives.
