@@ -230,12 +230,19 @@ VarData ConvertEnumAttributes(const VarData& set, const VarData& name) {
     if (!value) return {};
     if (value->kind() == Kind::Number) return *value;
 
+    // The rows of one attribute stand together: find the attribute by its first row, and then the text among its rows.
+    // Most attributes are not enumerated, and their values are not converted at all.
     const VarData wideName = name.convertedTo(Kind::WideString);
+    const Spelling* row = std::begin(spellings);
+    while (row != std::end(spellings) && wideName.compare(AttributeName(toVarData(row->attribute))) != 0) {
+        row = std::find_if(row, std::end(spellings),
+                           [attribute = row->attribute](const Spelling& each) { return each.attribute != attribute; });
+    }
+    if (row == std::end(spellings)) return *value;
+
     const VarData wideText = value->convertedTo(Kind::WideString);
-    for (const auto& [attribute, text, code] : spellings) {
-        if (wideText.compare(text) == 0 && wideName.compare(AttributeName(toVarData(attribute))) == 0) {
-            return toVarData(code);
-        }
+    for (const Id attribute = row->attribute; row != std::end(spellings) && row->attribute == attribute; ++row) {
+        if (wideText.compare(row->text) == 0) return toVarData(row->code);
     }
     return *value;
 }

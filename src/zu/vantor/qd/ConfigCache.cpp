@@ -11,6 +11,12 @@ constinit std::atomic<ConfigCache*> processCache = nullptr;
 
 } // namespace
 
+ConfigCache::~ConfigCache() {
+    // The members alone would go in the reverse order, and a map's elements in no promised one.
+    local_ = nullptr;
+    for (auto& [name, remote] : remotes_) remote = nullptr;
+}
+
 hox::RefPtr<tagcfg::IConfig> ConfigCache::getLocal() {
     const hox::osdep::ScopedLock lock(mutex_);
     if (!local_) local_ = tagcfg::Config::create();

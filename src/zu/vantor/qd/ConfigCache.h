@@ -14,6 +14,12 @@ namespace zu::vantor::qd {
 /// Each is made on the first request and kept as long as the cache. A request that fails is tried afresh the next time.
 class ConfigCache {
 public:
+    ConfigCache() = default;
+    /// Releases the local object, and then the remote ones in the order of their names.
+    ~ConfigCache();
+    ConfigCache(const ConfigCache&) = delete;
+    ConfigCache& operator=(const ConfigCache&) = delete;
+
     hox::RefPtr<tagcfg::IConfig> getLocal();
 
     /// One object to a name, ignoring case. This machine's own name gives another object than `getLocal`.

@@ -26,9 +26,10 @@ config::rqs::MonadClass FindClassByName(const config::rqs::Vantor& root, const h
     return std::move(*found);
 }
 
-monad::ClassPtr getClass(const MonadLibrary& library, const hox::WString& name) {
-    auto monadClass = library.findClass(name);
-    if (!monadClass) raise(hox::exception::ClassNotFound2("This monad class was not found in its library."));
+monad::ClassPtr getClass(const MonadLibrary& library, const hox::WString& name, std::source_location at) {
+    monad::ClassPtr monadClass;
+    guarded([&] { monadClass = library.findClass(name); }, at);
+    if (!monadClass) raise(hox::exception::ClassNotFound2("This monad class was not found in its library."), at);
     return monadClass;
 }
 

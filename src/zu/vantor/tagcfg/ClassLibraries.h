@@ -37,8 +37,10 @@ inline constexpr const char* unregisteredClassDetail = "This monad class was not
 /// The first registered class of that name. Raises `ClassNotFound2`.
 config::rqs::MonadClass FindClassByName(const config::rqs::Vantor& root, const hox::WString& name);
 
-/// Never null: raises `ClassNotFound2` when the library does not serve the class.
-monad::ClassPtr getClass(const MonadLibrary& library, const hox::WString& name);
+/// Asks the library, guarded. Never null: a library that does not serve the class raises `ClassNotFound2`, which is
+/// left as it is, so call it outside any other guard.
+monad::ClassPtr getClass(const MonadLibrary& library, const hox::WString& name,
+                         std::source_location at = std::source_location::current());
 
 /// Raises `BadAttribute2` when the class refuses the set.
 void ThrowIfAttributesInvalid(monad::IMonadClass& monadClass, const VarData& attributes);

@@ -19,8 +19,10 @@ public:
     monad::ClassPtr get(const hox::WString& name) {
         auto loaded = libraries_.find(name);
         if (loaded == libraries_.end()) {
-            requireRegistered(name);
-            loaded = libraries_.try_emplace(name, FindClassByName(classRoot_, name).getLibraryPath()).first;
+            guarded([&] {
+                requireRegistered(name);
+                loaded = libraries_.try_emplace(name, FindClassByName(classRoot_, name).getLibraryPath()).first;
+            });
         }
         return getClass(loaded->second, name);
     }
@@ -148,13 +150,14 @@ void Config::mergeMonads(const hox::Vector<hox::WString>& classNames, const hox:
     Transaction transaction(session_);
     ChildList children(getContainer(root_, parentPath, "Parent must be a folder or process"));
     ClassCache classes(getClassNames(), getMonadClassRoot());
-    guarded([&] {
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const Wanted wanted{classNames[i], names[i], attributeSets[i], acls.empty() ? nullptr : &acls[i]};
-            validate(*classes.get(wanted.className), wanted);
-            merge(session_, children, wanted);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Wanted wanted{classNames[i], names[i], attributeSets[i], acls.empty() ? nullptr : &acls[i]};
+        {
+            const auto monadClass = classes.get(wanted.className);
+            guarded([&] { validate(*monadClass, wanted); });
         }
-    });
+        guarded([&] { merge(session_, children, wanted); });
+    }
     children.save();
     transaction.commit();
 }

@@ -27,7 +27,10 @@ void Config::modifyMonad(const hox::OrlixURL& path, const VarData& attributes, b
 
     const hox::WString className = monad.getClassName();
     const MonadLibrary library(FindClassByName(getMonadClassRoot(), className).getLibraryPath());
-    guarded([&] { ThrowIfAttributesInvalid(*getClass(library, className), newSet); });
+    {
+        const auto monadClass = getClass(library, className);
+        guarded([&] { ThrowIfAttributesInvalid(*monadClass, newSet); });
+    }
 
     monad.setAttributes(newSet);
     transaction.commit();

@@ -17,13 +17,15 @@ void Config::newMonad(const hox::WString& className, const hox::WString& name, c
     }
 
     const MonadLibrary library(FindClassByName(getMonadClassRoot(), className).getLibraryPath());
-    guarded([&] {
+    {
         const auto monadClass = getClass(library, className);
-        if (!monadClass->classInfo().allowsInstances) {
-            raise(hox::exception::InvalidOperation2("This class does not support instantiated monads."));
-        }
-        ThrowIfAttributesInvalid(*monadClass, attributes);
-    });
+        guarded([&] {
+            if (!monadClass->classInfo().allowsInstances) {
+                raise(hox::exception::InvalidOperation2("This class does not support instantiated monads."));
+            }
+            ThrowIfAttributesInvalid(*monadClass, attributes);
+        });
+    }
 
     if (const auto child = parent.findChild(name)) {
         if (!overwrite || requireType(*child) != rqs::ObjectType::Monad) raise(hox::exception::DuplicateException());

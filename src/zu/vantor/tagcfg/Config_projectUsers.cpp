@@ -4,9 +4,11 @@
 namespace zu::vantor::tagcfg {
 namespace {
 
-const security::ICredentials& required(const hox::RefPtr<security::ICredentials>& user) {
-    if (!user) raise(hox::exception::InvalidArgument());
-    return *user;
+/// Another module may hand in a null reference.
+template <class T>
+T& required(const hox::RefPtr<T>& object) {
+    if (!object) raise(hox::exception::InvalidArgument());
+    return *object;
 }
 
 } // namespace
@@ -27,14 +29,16 @@ void Config::setAlarmUser(const hox::WString& projectName, const hox::RefPtr<sec
 
 hox::RefPtr<security::ICredentials> Config::getClientUser(const hox::WString& projectName,
                                                           const SecurityClient& client) {
+    auto& library = required(client.instance);
     const Transaction transaction(session_);
-    return root_.getProject(projectName).getClientUser(*client.instance);
+    return root_.getProject(projectName).getClientUser(library);
 }
 
 hox::RefPtr<security::ICredentials> Config::getAlarmUser(const hox::WString& projectName,
                                                          const SecurityClient& client) {
+    auto& library = required(client.instance);
     const Transaction transaction(session_);
-    return root_.getProject(projectName).getAlarmUser(*client.instance);
+    return root_.getProject(projectName).getAlarmUser(library);
 }
 
 } // namespace zu::vantor::tagcfg

@@ -71,7 +71,7 @@ public:
 
     // Slots 12 to 20: projects.
 
-    /// Null credentials raise `InvalidArgument`.
+    /// Null credentials, and a library without its interface, raise `InvalidArgument`.
     virtual void setClientUser(const hox::WString& projectName, const hox::RefPtr<security::ICredentials>& user) = 0;
     virtual void setAlarmUser(const hox::WString& projectName, const hox::RefPtr<security::ICredentials>& user) = 0;
     /// The result is an object of `client`, which must stay loaded while it lives.
@@ -122,7 +122,8 @@ public:
     virtual void getTagURLs(const hox::WString& processName, hox::Vector<hox::OrlixURL>& paths) = 0;
 
     // Slots 40 to 47: monads. The library of a monad's class judges the attributes. Of its refusal (1077), or of any
-    // other failure of the foundation's family while it is being asked, only the code comes out.
+    // other failure of the foundation's family while it is being asked, only the code comes out. A library that does
+    // not serve the class raises `ClassNotFound2`.
 
     /// Under the process or folder at a machine-relative path. With `overwrite`, a monad of that name gets the class
     /// and attributes and keeps the rest; otherwise a child of that name raises `DuplicateException`.

@@ -35,6 +35,7 @@ const Operation operations[]{
     {"rename project", [](IConfig2& c) { c.moveProject(L"A", L"C"); }},
     {"processes of project", [](IConfig2& c) { c.setProjectProcesses(L"A", {L"Q", L"P"}); }},
     {"new process", [](IConfig2& c) { c.newProcess(L"R", true, true, triple, true, triple, {}, 1, false); }},
+    {"reserved name", [](IConfig2& c) { c.newReservedProcess(L"QD", true, false, {}, false, {}, {}, 0, {}, false); }},
     {"overwrite process", [](IConfig2& c) { c.newProcess2(L"P", true, true, triple, true, {}, {}, 1, 1.0, true); }},
     {"running", [](IConfig2& c) { c.setProcessRunning(L"Q", true); }},
     {"flag A", [](IConfig2& c) { c.setProcessFlagA(L"Q", true); }},

@@ -110,7 +110,7 @@ TEST_F(Monads, OfALibrarysRefusalOnlyTheCodeComesOut) {
     tag->refusesEverything = true;
     expectLibraryFailure(1077, "unspecified exception");
     tag->hasNoClass = true;
-    expectLibraryFailure(0x8ABC7022, "unspecified exception");
+    expectLibraryFailure(0x8ABC7022, "Class not found: This monad class was not found in its library.");
 
     simulator->forbidsInstances = true;
     EXPECT_EQ(codeOf([&] { config->newMonad(L"Simulator", L"W", local("P"), one, false); }), 0x8ABC700E);

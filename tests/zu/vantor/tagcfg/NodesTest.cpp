@@ -120,6 +120,7 @@ TEST_F(Nodes, AFolderReplacesAMonadButNeverAFolder) {
 
 TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
     const auto acl = security::ACL::defaultList();
+    const SecurityClient noLibrary{};
     hox::Vector<hox::OrlixURL> paths;
     for (const hox::OrlixURL& bad : {relative, local("")}) {
         expectRefusedOutright({
@@ -161,6 +162,7 @@ TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
          },
          "Invalid argument(s)"},
         {[&] { config->setClientUser(L"A", nullptr); }, "Invalid argument(s)"},
+        {[&] { config->getAlarmUser(L"A", noLibrary); }, "Invalid argument(s)"},
     });
 }
 
