@@ -91,6 +91,21 @@ TEST(Reading, MakesTheSourceAbsolute) {
     EXPECT_EQ(fieldsOf(readCurrent({{100.0, 20022.0}}), "Network:U"), "seBuffering=False;seBinding=False;");
 }
 
+TEST(Reading, ShowsTheAlarmsThatSuitTheTypeAsDisabledUnlessTheyAreStored) {
+    const VarData lo = dictionaryOf({{58.0, 20003.0}, {202.0, 30.0}, {10002.0, 7.0}});
+    EXPECT_EQ(fieldsOf(readCurrent({{104.0, 0.0}, {10000.0, dictionaryOf({{20003.0, lo}})}}), "Alarming:"),
+              "EventOnDataChange=False;EventOnUserInputOnly=True;HiHi:Enabled=False;Hi:Enabled=False;Lo:Enabled=True;"
+              "LoLo:Enabled=False;ROC:Enabled=False;Status:Enabled=False;Custom:Enabled=False;Lo:Name=;Lo:Priority=7;"
+              "Lo:AckType=Auto;Lo:Area=;Lo:Description=;Lo:AllowLog=True;Lo:Limit=30;Lo:Deadband=0.01;");
+
+    // Without a kind an alarm is of the first one.
+    const VarData kindless = dictionaryOf({{30.0, false}, {202.0, 95.5}});
+    EXPECT_EQ(fieldsOf(readCurrent({{104.0, true}, {10000.0, dictionaryOf({{1.0, kindless}})}}), "Alarming:"),
+              "EventOnDataChange=False;EventOnUserInputOnly=True;Boolean:Enabled=False;Status:Enabled=False;"
+              "Custom:Enabled=False;HiHi:Enabled=False;HiHi:Name=;HiHi:Priority=1;HiHi:AckType=Auto;HiHi:Area=;"
+              "HiHi:Description=;HiHi:AllowLog=True;HiHi:Limit=95.5;HiHi:Deadband=0.01;");
+}
+
 TEST(Reading, RefusesWhatNoFieldCanShow) {
     const auto refusal = [](double id, const VarData& value) {
         return messageOf<std::exception>([&] { readCurrent({{id, value}}); });
