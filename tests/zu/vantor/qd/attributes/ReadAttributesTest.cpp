@@ -52,16 +52,17 @@ TEST(Reading, UnderstandsTheLayoutThatIsKeyedByNames) {
     }));
     EXPECT_EQ(variable.titles, (hox::Vector<hox::String>{"Initial Value", "Logging", "Network", "Update Deadband"}));
     EXPECT_EQ(fieldsOf(variable, "Version"), "=1;");
-    EXPECT_EQ(fieldsOf(variable, "Logging:"), "LogEvents=False;LogData=True;");
+    EXPECT_EQ(fieldsOf(variable, "Logging:"), "LogEvents=True;LogData=True;");
     EXPECT_EQ(fieldsOf(variable, "Network:"),
               R"(UseBuffering=False;AccessType=write only;ProjectBinding=False;)"
               R"(URL=\\m\p\f\x;UseBinding=True;SingleWriter=False;ConnectionType=UpFront;)");
-    EXPECT_EQ(fieldsOf(variable, "Alarming:"),
-              "HiHi:Enabled=False;Hi:Enabled=False;Lo:Enabled=False;LoLo:Enabled=False;ROC:Enabled=True;"
-              "Status:Enabled=False;Custom:Enabled=False;ROC:Name=;ROC:Priority=;ROC:AckType=Each Occurrence;ROC:Area=;"
-              "ROC:Description=;ROC:AllowLog=False;ROC:ROCChange=2.5;ROC:ROCTime=1001;");
+    EXPECT_EQ(
+        fieldsOf(variable, "Alarming:"),
+        "HiHi:Enabled=False;Hi:Enabled=False;Lo:Enabled=False;LoLo:Enabled=False;ROC:Enabled=True;"
+        "Status:Enabled=False;Custom:Enabled=False;ROC:Name=;ROC:Priority=1;ROC:AckType=Each Occurrence;ROC:Area=;"
+        "ROC:Description=;ROC:AllowLog=True;ROC:ROCChange=2.5;ROC:ROCTime=1001;");
     EXPECT_EQ(fieldsOf(variable, "Scaling:"),
-              "Type=Square Root;RawMin=;RawMax=9;EngMin=;EngMax=;Coerce=False;EngUnit=;");
+              "Type=Square Root;RawMin=0;RawMax=9;EngMin=0;EngMax=100;Coerce=False;EngUnit=;");
     EXPECT_EQ(fieldsOf(variable, "Update Deadband:"), "User Deadband=0.5;");
 }
 
