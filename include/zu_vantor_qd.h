@@ -451,7 +451,8 @@ void zu_vantor_qd_WriteVariableConfigG(const char* parentUrl, AttributePairArray
 /** Reads a variable back. The two arrays and the variant must exist (0x8ABC700F), and are filled in place.
  *  "Network:URL" comes back as an absolute path. Returns 1, and writes nothing, unless `url` is absolute and names at
  *  least a machine, a process and a variable; 0x8ABC700A when there is no such variable; 0x8ABC700F for a stored value
- *  that no field can show. After a failure `dataType` may have been set. */
+ *  that no field can show. After a failure `dataType` may have been set. A variable of the older layout, which is keyed
+ *  by names, shows the defaults of the values that it lacks, so that writing it back changes none of them. */
 int32_t zu_vantor_qd_ReadVariableConfig2(const char* url, AttributePairArrayHandle attributes, LStrArrayHandle pages,
                                          QdVariant* dataType) ZU_QD_NOEXCEPT;
 

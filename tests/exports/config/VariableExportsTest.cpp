@@ -1,6 +1,8 @@
 #include "tests/exports/config/ConfigExportTest.h"
+#include "tests/orlix/bxstatic/Values.h"
 #include "zu/hox/OrlixURL.h"
 #include "zu/vantor/qd/attributes/AttributeList.h"
+#include "zu/vantor/tagcfg/IConfig.h"
 
 #include <map>
 
@@ -176,6 +178,43 @@ TEST_F(Variables, EditingOneFieldOfAnyOtherTypeChangesNothingElse) {
                       {"Scaling:Type", "Bitwise", "Bitwise"},
                       {"Scaling:InvertMask", "4000000000", "0"},
                       {"Scaling:SelectMask", "7", "8"}});
+}
+
+TEST_F(Variables, AVariableOfTheLayoutKeyedByNamesIsWrittenBackAsItReads) {
+    const VarData hi = dictionaryOf({{L"__hidden__alarmType", L"Hi"}, {L"Level", 80.5}, {L"Priority", 5.0}});
+    const VarData older = dictionaryOf({
+        {L"Prototype", 0.0},
+        {L"Initialize", L"Initial value"},
+        {L"InitialValue", 4.25},
+        {L"Logging", dictionaryOf({{L"LoggingEnabled", true}, {L"LogData", false}, {L"Deadband", 1.5}})},
+        {L"SourceType", L"QMB"},
+        {L"QMBSource", LR"(..\x)"},
+        {L"AccessType", L"Output Only"},
+        {L"ConnectionType", L"UpFront"},
+        {L"OnScan", false},
+        {L"AlarmsEnabled", true},
+        {L"Alarms", dictionaryOf({{L"Hi", hi}})},
+        {L"Scaling", dictionaryOf({{L"NumericScalingType", L"Square Root"}, {L"RawMax", 9.0}})},
+        {L"Units", L"V"},
+        {L"ClientUpdateDeadband", 0.5},
+    });
+    zu_vantor_qd_Startup();
+    zu_vantor_qd_GetLocalIConfig()->newMonad(L"Tag", L"v", hox::OrlixURL(LR"(\\.\P\a\b)"), older, false);
+    zu_vantor_qd_Cleanup();
+
+    const Variable first = read();
+    EXPECT_EQ(first.fields()["Version"], "1");
+    ASSERT_EQ(write(first.pairs, first.pages, first.dataType), 0);
+    const Variable second = read();
+    Fields expected = first.fields();
+    expected["Version"] = "2";
+    // The current layout has defaults, and so shows fields that the older one lacked.
+    Fields shown = second.fields();
+    std::erase_if(shown, [&](const auto& field) { return !expected.contains(field.first); });
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(second.pages, first.pages);
+    EXPECT_EQ(expected["Network:URL"], R"(\\localhost\P\a\x)");
+    EXPECT_EQ(expected["Alarming:Hi:Limit"], "80.5");
 }
 
 TEST_F(Variables, AVariableWithoutADataTypeCanBeEdited) {

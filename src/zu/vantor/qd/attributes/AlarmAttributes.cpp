@@ -141,7 +141,7 @@ void showAlarm(AttributeList& attributes, const StoredAttributes& alarm) {
     const AlarmKind& kind = kindOf(alarm);
     const auto show = [&](std::span<const Field> group) {
         for (const auto& [suffix, id, type] : group) {
-            attributes.set(kind.fieldName(suffix), fieldText(alarm.get(id), type));
+            attributes.set(kind.fieldName(suffix), fieldText(alarm.shown(id), type));
         }
     };
     const Choice* const ack = findChoice(alarm, Id::AckType, ackTypes);

@@ -72,7 +72,7 @@ private:
     void put(std::string_view name, hox::String text) { result_.attributes.set(name, std::move(text)); }
     void put(const Field& field, const VarData& value) { put(field.name, fieldText(value, field.type)); }
 
-    void show(const Field& field, const StoredAttributes& from) { put(field, from.get(field.id)); }
+    void show(const Field& field, const StoredAttributes& from) { put(field, from.shown(field.id)); }
 
     void show(std::span<const Field> fields, const StoredAttributes& from) {
         for (const Field& field : fields) show(field, from);

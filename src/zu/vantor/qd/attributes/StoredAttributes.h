@@ -19,6 +19,13 @@ public:
     bool has(AttributeId id) const { return HasAttribute(dictionary_, id, version_); }
     VarData get(AttributeId id) const { return GetAttribute(dictionary_, id, version_); }
 
+    /// What the field of an attribute shows. The layout that is keyed by names has no defaults, and its writers left
+    /// out many values that equal them; such a value is shown as the default, which the writer again leaves out.
+    VarData shown(AttributeId id) const {
+        if (version_ != attributesVersion::nameKeyed || has(id)) return get(id);
+        return AttributeDefault(toVarData(id)).value_or(VarData());
+    }
+
     /// A value of another kind is neither true nor false.
     bool is(AttributeId id, bool flag) const { return get(id).compare(flag) == 0; }
     bool is(AttributeId id, AttributeEnumValue code) const {

@@ -52,16 +52,17 @@ TEST(Reading, UnderstandsTheLayoutThatIsKeyedByNames) {
     }));
     EXPECT_EQ(variable.titles, (hox::Vector<hox::String>{"Initial Value", "Logging", "Network", "Update Deadband"}));
     EXPECT_EQ(fieldsOf(variable, "Version"), "=1;");
-    EXPECT_EQ(fieldsOf(variable, "Logging:"), "LogEvents=False;LogData=True;");
+    EXPECT_EQ(fieldsOf(variable, "Logging:"), "LogEvents=True;LogData=True;");
     EXPECT_EQ(fieldsOf(variable, "Network:"),
               R"(UseBuffering=False;AccessType=write only;ProjectBinding=False;)"
               R"(URL=\\m\p\f\x;UseBinding=True;SingleWriter=False;ConnectionType=UpFront;)");
-    EXPECT_EQ(fieldsOf(variable, "Alarming:"),
-              "HiHi:Enabled=False;Hi:Enabled=False;Lo:Enabled=False;LoLo:Enabled=False;ROC:Enabled=True;"
-              "Status:Enabled=False;Custom:Enabled=False;ROC:Name=;ROC:Priority=;ROC:AckType=Each Occurrence;ROC:Area=;"
-              "ROC:Description=;ROC:AllowLog=False;ROC:ROCChange=2.5;ROC:ROCTime=1001;");
+    EXPECT_EQ(
+        fieldsOf(variable, "Alarming:"),
+        "HiHi:Enabled=False;Hi:Enabled=False;Lo:Enabled=False;LoLo:Enabled=False;ROC:Enabled=True;"
+        "Status:Enabled=False;Custom:Enabled=False;ROC:Name=;ROC:Priority=1;ROC:AckType=Each Occurrence;ROC:Area=;"
+        "ROC:Description=;ROC:AllowLog=True;ROC:ROCChange=2.5;ROC:ROCTime=1001;");
     EXPECT_EQ(fieldsOf(variable, "Scaling:"),
-              "Type=Square Root;RawMin=;RawMax=9;EngMin=;EngMax=;Coerce=False;EngUnit=;");
+              "Type=Square Root;RawMin=0;RawMax=9;EngMin=0;EngMax=100;Coerce=False;EngUnit=;");
     EXPECT_EQ(fieldsOf(variable, "Update Deadband:"), "User Deadband=0.5;");
 }
 
@@ -89,6 +90,21 @@ TEST(Reading, MakesTheSourceAbsolute) {
         EXPECT_EQ(readCurrent({{101.0, stored}}).attributes.find("Network:URL").view(), url);
     }
     EXPECT_EQ(fieldsOf(readCurrent({{100.0, 20022.0}}), "Network:U"), "seBuffering=False;seBinding=False;");
+}
+
+TEST(Reading, ShowsTheAlarmsThatSuitTheTypeAsDisabledUnlessTheyAreStored) {
+    const VarData lo = dictionaryOf({{58.0, 20003.0}, {202.0, 30.0}, {10002.0, 7.0}});
+    EXPECT_EQ(fieldsOf(readCurrent({{104.0, 0.0}, {10000.0, dictionaryOf({{20003.0, lo}})}}), "Alarming:"),
+              "EventOnDataChange=False;EventOnUserInputOnly=True;HiHi:Enabled=False;Hi:Enabled=False;Lo:Enabled=True;"
+              "LoLo:Enabled=False;ROC:Enabled=False;Status:Enabled=False;Custom:Enabled=False;Lo:Name=;Lo:Priority=7;"
+              "Lo:AckType=Auto;Lo:Area=;Lo:Description=;Lo:AllowLog=True;Lo:Limit=30;Lo:Deadband=0.01;");
+
+    // Without a kind an alarm is of the first one.
+    const VarData kindless = dictionaryOf({{30.0, false}, {202.0, 95.5}});
+    EXPECT_EQ(fieldsOf(readCurrent({{104.0, true}, {10000.0, dictionaryOf({{1.0, kindless}})}}), "Alarming:"),
+              "EventOnDataChange=False;EventOnUserInputOnly=True;Boolean:Enabled=False;Status:Enabled=False;"
+              "Custom:Enabled=False;HiHi:Enabled=False;HiHi:Name=;HiHi:Priority=1;HiHi:AckType=Auto;HiHi:Area=;"
+              "HiHi:Description=;HiHi:AllowLog=True;HiHi:Limit=95.5;HiHi:Deadband=0.01;");
 }
 
 TEST(Reading, RefusesWhatNoFieldCanShow) {
