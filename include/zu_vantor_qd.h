@@ -390,8 +390,8 @@ int32_t zu_vantor_qd_GetItemProperties(const char* url, QdVariant** variant) ZU_
 
 /** How many values and bytes a buffer for `bufferCount` values of the type of `*variant` has to hold. `elementCount` is
  *  the length of a string or an array, and `pointsPerWaveform` that of a waveform; other types ignore them. For a void
- *  variant `bufferCount` counts bytes, and `*valueCount` is 0xFFFFFFFF. The arithmetic is unsigned and wraps at 32
- * bits. When memory runs out the outputs are left alone. It needs no session. */
+ *  variant `bufferCount` counts bytes, and `*valueCount` is 0xFFFFFFFF. A byte size beyond 32 bits is 0xFFFFFFFF.
+ *  When memory runs out the outputs are left alone. It needs no session. */
 void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, uint32_t elementCount,
                                     int32_t pointsPerWaveform, uint32_t* valueCount, uint32_t* byteSize) ZU_QD_NOEXCEPT;
 

@@ -137,5 +137,31 @@ TEST_F(Prototype, BufferingSizesCountOnlyWhatTheTypeHas) {
     }
 }
 
+TEST_F(Prototype, BufferingSizesBeyond32BitsAreTheLargestRatherThanWhatIsLeftOver) {
+    using Sizes = std::pair<std::uint32_t, std::uint32_t>;
+    host::Variant number(1.0);
+    host::Variant text("text");
+    host::Variant waveform = variantOfFlex(flex::waveform);
+    const struct {
+        host::Variant& variant;
+        std::uint32_t bufferCount;
+        std::uint32_t elementCount;
+        std::int32_t points;
+        Sizes expected;
+    } cases[] = {
+        {number, 0xFFFFFFFF, 1, 0, Sizes(0xFFFFFFFF, 0xFFFFFFFF)},
+        {number, 0x10000000, 1, 0, Sizes(0x10000000, 0xFFFFFFFF)},
+        {number, 0x0FFFFFFF, 1, 0, Sizes(0x0FFFFFFF, 0xFFFFFFF0)},
+        {text, 1, 0xFFFFFFFF, 0, Sizes(1, 0xFFFFFFFF)},
+        {waveform, 2, 1, -1, Sizes(2, 0xFFFFFFFF)},
+    };
+    for (const auto& [variant, bufferCount, elementCount, points, expected] : cases) {
+        Sizes sizes;
+        zu_vantor_qd_GetBufferingSizes(variant.address(), bufferCount, elementCount, points, &sizes.first,
+                                       &sizes.second);
+        EXPECT_EQ(sizes, expected) << bufferCount << " values of " << elementCount;
+    }
+}
+
 } // namespace
 } // namespace zu::test

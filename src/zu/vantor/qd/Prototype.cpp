@@ -7,6 +7,7 @@
 #include "zu/vantor/qd/ExportBoundary.h"
 #include "zu_vantor_qd_cpp.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zu::vantor::qd {
@@ -53,13 +54,18 @@ BufferingSizes bufferingSizesOf(QdVariant* variant, std::uint32_t bufferCount, s
     const hox::qd::DataTypeInfo type = hox::qd::dataTypeOf(variant);
     if (type.code == QdTypeCode::Void) return {std::numeric_limits<std::uint32_t>::max(), bufferCount};
 
-    const std::uint32_t points = type.code == QdTypeCode::Measurement ? pointsPerWaveform : 0;
-    const std::uint32_t elements = type.isArray || type.code == QdTypeCode::String ? elementCount : 1;
+    const std::uint64_t points = type.code == QdTypeCode::Measurement ? std::uint32_t(pointsPerWaveform) : 0;
+    const std::uint64_t elements = type.isArray || type.code == QdTypeCode::String ? elementCount : 1;
     const VarData prototype = prototypeOf(variant);
     // A prototype without a payload holds one element already.
-    const std::uint32_t framing =
+    const std::uint64_t framing =
         prototype.serializedSize(VarData::Form::Compact) - (prototype.isCounted() ? 0 : type.elementSize);
-    return {bufferCount, ((type.bytesPerPoint * points + type.elementSize) * elements + framing) * bufferCount};
+    // Each factor fits 32 bits, so no product overflows 64 until the last; a size beyond 32 bits would wrap into a
+    // buffer too small for a single value, and becomes the largest limit instead.
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint32_t>::max();
+    const std::uint64_t perValue =
+        std::min((type.bytesPerPoint * points + type.elementSize) * elements + framing, largest);
+    return {bufferCount, std::uint32_t(std::min(perValue * bufferCount, largest))};
 }
 
 VarData GetPrototypeFromVariant(QdVariant* variant) noexcept {
