@@ -146,15 +146,13 @@ void measureCalls(Table& table) {
     table.figure("that of Write2 among 100,000 connections", writeCost(crowded).own() / write.own(), "x", 1.2);
 }
 
-double millionCallsPerSecond(int threadCount) {
+/// `pair(Channel&)` makes one read and one write.
+double millionCallsPerSecond(int threadCount, auto pair) {
     constexpr int pairsPerThread = 100'000;
     std::deque<Channel<double>> channels;
     for (int thread = 0; thread < threadCount; ++thread) channels.emplace_back("thread" + std::to_string(thread), 1.5);
-    const auto work = [](Channel<double>* channel) {
-        for (int pair = 0; pair < pairsPerThread; ++pair) {
-            channel->read();
-            channel->write();
-        }
+    const auto work = [&](Channel<double>* channel) {
+        for (int round = 0; round < pairsPerThread; ++round) pair(*channel);
     };
     const auto workTogether = [&] {
         std::vector<std::jthread> threads;
@@ -164,8 +162,18 @@ double millionCallsPerSecond(int threadCount) {
 }
 
 void measureThreads(Table& table) {
-    table.figure("reads and writes by 1 thread", millionCallsPerSecond(1), "million/s");
-    table.figure("by 4 threads on their own connections, in all", millionCallsPerSecond(4), "million/s");
+    const auto whole = [](Channel<double>& channel) {
+        channel.read();
+        channel.write();
+    };
+    const auto direct = [](Channel<double>& channel) {
+        channel.readDirectly();
+        channel.writeDirectly();
+    };
+    table.figure("reads and writes by 1 thread", millionCallsPerSecond(1, whole), "million/s");
+    table.figure("by 4 threads on their own connections, in all", millionCallsPerSecond(4, whole), "million/s");
+    table.figure("the same stack and host calls by 1 thread", millionCallsPerSecond(1, direct), "million/s");
+    table.figure("by 4 threads, in all", millionCallsPerSecond(4, direct), "million/s");
 }
 
 void measureMemory(Table& table) {

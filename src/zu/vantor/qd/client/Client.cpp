@@ -6,6 +6,7 @@
 #include "zu/vantor/qd/client/Receiver.h"
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace zu::vantor::qd {
@@ -14,7 +15,10 @@ namespace {
 using hox::osdep::ScopedLock;
 
 /// Owned, but not by a static destructor: at the end of the process the threads that it would wait for are dead.
-constinit Client* currentClient = nullptr;
+constinit std::atomic<Client*> currentClient = nullptr;
+
+/// The calls that may be using a session, which the session waits for when it ends.
+constinit CallTracker sessionCalls;
 
 constexpr std::size_t cleanupProcCount = 256;
 
@@ -69,13 +73,14 @@ Client::Client()
 }
 
 Client::~Client() {
-    calls_.closeAndWait();
+    // A call that has found this session entered before it was detached.
+    sessionCalls.awaitEarlierCalls();
     items_.forEach([](Item::Use& item) { item.reset(); });
 }
 
 std::uint32_t Client::connect(Item& item, const hox::OrlixURL& url, const orlix::OrlixItemOptions& options) {
     Item::Use opened = item.open(*realTime_, url, options);
-    const ScopedLock lock(lock_);
+    const StripedLock::Exclusive lock(lock_);
     return items_.add(std::move(opened));
 }
 
@@ -83,7 +88,7 @@ void Client::disconnect(std::uint32_t refnum) {
     // Once the refnum is free, a registration for it may be another connection's.
     withdrawCleanupProc(refnum);
     Item::Use closing;
-    const ScopedLock lock(lock_);
+    const StripedLock::Exclusive lock(lock_);
     closing = unfile(refnum);
 }
 
@@ -91,18 +96,18 @@ void Client::disconnectIfFiled(std::uint32_t refnum, const Item& item) {
     const Item::Use closing = useIfFiled(refnum, item);
     if (!closing) return;
     withdrawCleanupProc(refnum);
-    const ScopedLock lock(lock_);
+    const StripedLock::Exclusive lock(lock_);
     if (isFiled(refnum, item)) unfile(refnum);
 }
 
 Item::Use Client::use(std::uint32_t refnum) {
-    const ScopedLock lock(lock_);
+    const StripedLock::Shared lock(lock_);
     return items_.at(refnum)->useAgain();
 }
 
 Item::Use Client::useIfFiled(std::uint32_t refnum, const Item& item) noexcept {
-    const ScopedLock lock(lock_);
-    return isFiled(refnum, item) ? use(refnum) : nullptr;
+    const StripedLock::Shared lock(lock_);
+    return isFiled(refnum, item) ? items_.at(refnum)->useAgain() : nullptr;
 }
 
 bool Client::isFiled(std::uint32_t refnum, const Item& item) const noexcept {
@@ -116,20 +121,24 @@ Item::Use Client::unfile(std::uint32_t refnum) {
 }
 
 ClientRef getClient() {
+    if (std::optional<ClientRef> client = findClient()) return std::move(*client);
     const ScopedLock lock(globalLock());
+    // Nobody detaches a session meanwhile, so this pass need not come first.
     if (!currentClient) currentClient = new Client;
-    return ClientRef(*currentClient);
+    return ClientRef(*currentClient, sessionCalls.enter());
 }
 
 std::optional<ClientRef> findClient() {
-    const ScopedLock lock(globalLock());
-    if (!currentClient) return std::nullopt;
-    return ClientRef(*currentClient);
+    // The pass comes before the look, so that a session that is found waits for it.
+    CallTracker::Pass pass = sessionCalls.enter();
+    Client* const client = currentClient;
+    if (!client) return std::nullopt;
+    return ClientRef(*client, std::move(pass));
 }
 
 hox::ScopedPtr<Client> detachClient() {
     const ScopedLock lock(globalLock());
-    return hox::ScopedPtr<Client>(std::exchange(currentClient, nullptr));
+    return hox::ScopedPtr<Client>(currentClient.exchange(nullptr));
 }
 
 } // namespace zu::vantor::qd

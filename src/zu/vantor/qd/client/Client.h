@@ -6,9 +6,8 @@
 #include "zu/hox/RefnumMap.h"
 #include "zu/hox/exception/Exception.h"
 #include "zu/hox/osdep/ModulePin.h"
-#include "zu/hox/osdep/Mutex.h"
-#include "zu/vantor/qd/client/Gate.h"
 #include "zu/vantor/qd/client/Item.h"
+#include "zu/vantor/qd/client/Striped.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +25,8 @@ class Client final : public oru::OrlixManager {
 public:
     /// Under the global lock. Raises `NoOrlixSessionException` and `COMError`.
     Client();
-    /// Waits until no `ClientRef` is left, and then closes every connection.
+    /// Once it is detached from the process. Waits until no `ClientRef` that may name it is left, and then closes every
+    /// connection.
     ~Client() override;
 
     /// Opens a new item, files it and returns its refnum. A failure leaves it closed.
@@ -66,8 +66,7 @@ private:
     hox::RefPtr<orlix::IOrlixRealTime> realTime_;
     hox::RefnumMap<Item::Use> items_;
     /// Guards `items_` and nothing else. Neither the stack nor the host is called under it.
-    hox::osdep::Mutex lock_;
-    Gate calls_;
+    StripedLock lock_;
 };
 
 /// Keeps a session alive for the length of one call. The last clean-up waits for it, so it is never stored.
@@ -79,16 +78,16 @@ private:
     friend std::optional<ClientRef> findClient();
     friend ClientRef getClient();
 
-    explicit ClientRef(Client& client) noexcept : client_(&client), pass_(client.calls_.enter()) {}
+    ClientRef(Client& client, CallTracker::Pass pass) noexcept : client_(&client), pass_(std::move(pass)) {}
 
     Client* client_;
-    Gate::Pass pass_;
+    CallTracker::Pass pass_;
 };
 
-/// The session, which is created if there is none.
+/// The session, which is created if there is none. Only then does it take the global lock.
 ClientRef getClient();
 
-/// The session, if there is one.
+/// The session, if there is one. It takes no lock.
 std::optional<ClientRef> findClient();
 
 /// Takes the session, if any, from the process; the next `getClient` creates another. Destroy it without the global
