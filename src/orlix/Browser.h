@@ -36,6 +36,7 @@ static_assert(offsetof(BrowserEntry, name) == 8 && offsetof(BrowserEntry, typeCo
               offsetof(BrowserEntry, subtype) == 80 && offsetof(BrowserEntry, prototypeSize) == 84 &&
               offsetof(BrowserEntry, prototype) == 88 && sizeof(BrowserEntry) == 96);
 
+/// Hears of a browser's progress, which the library has no use for: it reads the entries when it wants them.
 class IOrlixBrowserReceiver : public IQueryable {
 public:
     static constexpr zu::hox::Guid id{0xFC915098, 0xFF74, 0x11D0, {0x8D, 0xA6, 0x00, 0x00, 0xC0, 0xFB, 0x83, 0xD0}};
@@ -46,6 +47,7 @@ protected:
     ~IOrlixBrowserReceiver() = default;
 };
 
+/// Lists the children of one path, an entry a call.
 class IOrlixBrowser : public IQueryable {
 public:
     virtual std::int32_t open(const wchar_t* path) = 0;

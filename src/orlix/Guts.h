@@ -23,6 +23,7 @@ struct KeyErrorException : std::exception {
 
 namespace orlix {
 
+/// What a payload of any kind answers.
 class IGuts : public IQueryable {
 public:
     virtual bool toBool() const = 0;

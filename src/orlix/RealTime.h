@@ -179,6 +179,7 @@ protected:
     ~IOrlixRealTimeReceiver3() = default;
 };
 
+/// One real-time session of the stack, to which items are added.
 class IOrlixRealTime : public IQueryable {
 public:
     /// Connects to a network path. `*item` holds a reference for the caller. Events may come before this returns.

@@ -18,6 +18,7 @@ protected:
     ~IPrincipal() = default;
 };
 
+/// One open domain of the security database.
 class ISecureSession : public IQueryable {
 public:
     virtual std::int32_t findUser(const wchar_t* name, IPrincipal** user) noexcept = 0;

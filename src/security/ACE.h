@@ -1,6 +1,7 @@
 #pragma once
 
 #include "security/AccessRights.h"
+#include "security/Record.h"
 #include "zu/hox/Guid.h"
 
 namespace zu::security {
@@ -24,7 +25,9 @@ public:
     int compare(const ACE& other) const noexcept;
     bool operator==(const ACE&) const = default;
 
-    static constexpr std::uint32_t serializedSize() noexcept { return 56; }
+    static constexpr std::uint32_t serializedSize() noexcept {
+        return record::headerSize + 2 * hox::Guid::serializedSize() + AccessRights::serializedSize();
+    }
     void serialize(hox::ByteWriter& out) const;
     /// A field that the record leaves out keeps its value.
     void deserialize(hox::ByteReader& in);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "security/Record.h"
 #include "zu/hox/ByteCursor.h"
 
 #include <compare>
@@ -28,7 +29,7 @@ public:
     /// Orders by `allow`, then by `deny`.
     auto operator<=>(const AccessRights&) const = default;
 
-    static constexpr std::uint32_t serializedSize() noexcept { return 16; }
+    static constexpr std::uint32_t serializedSize() noexcept { return record::headerSize + 2 * record::wordSize; }
     void serialize(hox::ByteWriter& out) const;
     /// A mask that the record leaves out keeps its value.
     void deserialize(hox::ByteReader& in);

@@ -22,7 +22,7 @@ private:
         bool started_;
     };
 
-    // They go in the opposite order.
+    // Declared so that the services go in the order timeSync, classAds, morvast, and the sockets stop last.
     Sockets sockets_;
     zu::hox::ScopedPtr<RunService> morvast_;
     zu::hox::ScopedPtr<RunService> classAds_;

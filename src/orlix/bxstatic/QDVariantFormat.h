@@ -24,6 +24,8 @@ namespace orlix::qdvariant {
 inline constexpr std::uint16_t typeCodeMask = 0x00FF;
 inline constexpr std::uint16_t nameFlag = 0x4000;
 inline constexpr std::uint16_t variableSize = 0xFFFF;
+/// The dimension count of every array that a value can be.
+inline constexpr std::uint16_t vectorDimensions = 1;
 inline constexpr std::uint32_t longestName = 255;
 
 /// The words that a name takes with its length byte and padding.

@@ -139,7 +139,7 @@ private:
     }
 
     VarData readArray(Words& record, Context context, std::uint32_t depth) {
-        if (record.read() != 1) raise(UnableToConvert());
+        if (record.read() != vectorDimensions) raise(UnableToConvert());
         requireVariableSize(record);
         const std::uint32_t count = readCount();
         const Words element = record.takeRecord();

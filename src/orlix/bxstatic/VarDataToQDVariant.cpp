@@ -116,7 +116,7 @@ void writeRecord(const VarData& value, std::string_view name, ByteWriter& out) {
     const QdTypeCode type = typeOf(value);
     out.write<std::uint16_t>(NumericCast<std::uint16_t>(recordWords(value, name) * sizeof(std::uint16_t)));
     out.write<std::uint16_t>(static_cast<std::uint16_t>(type) | (name.empty() ? 0 : nameFlag));
-    if (type == QdTypeCode::Array) out.write<std::uint16_t>(1);
+    if (type == QdTypeCode::Array) out.write<std::uint16_t>(vectorDimensions);
     if (type == QdTypeCode::Array || type == QdTypeCode::String) {
         out.write<std::uint16_t>(variableSize);
         out.write<std::uint16_t>(variableSize);

@@ -32,7 +32,8 @@ IMalloc* taskAllocator() noexcept {
     return allocator.get();
 }
 
-// Asked for at load, with the foundation's other process-wide objects, and released at unload.
+// Asked for while the library loads, and released as it unloads: unlike the library's other process-wide objects, it
+// is not left to its first use.
 [[maybe_unused]] IMalloc* const allocatorAtLoad = taskAllocator();
 
 /// Leaves `block` as it was when it throws `std::bad_alloc`.

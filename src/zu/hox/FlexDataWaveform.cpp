@@ -15,6 +15,8 @@ using fd::TypeCode;
 namespace {
 
 constexpr std::uint32_t countFieldSize = sizeof(std::uint32_t);
+/// An array of waveforms is a list of them.
+constexpr std::uint16_t waveformArrayDimensions = 1;
 
 /// What the length field of the entry for an array of waveforms covers, and the whole entry.
 constexpr std::uint32_t arrayElementRecordSize =
@@ -77,7 +79,7 @@ bool FlexData::isWaveform() const noexcept {
 }
 
 bool FlexData::isWaveformArray() const {
-    return typeCode() == TypeCode::Array && dimensionCount() == 1 &&
+    return typeCode() == TypeCode::Array && dimensionCount() == waveformArrayDimensions &&
            fd::isWaveformDescriptor(fd::arrayElementType(typeEntry()));
 }
 
@@ -119,7 +121,7 @@ void FlexData::setWaveformArray(std::uint32_t waveformCount, TypeCode elementCod
     FlexData result(Layout{.prefixes = 0, .typeEntry = arrayEntrySize, .data = size.value()});
     ByteWriter out = result.contents();
     fd::writeCode(TypeCode::Array, out);
-    out.write<std::uint16_t>(1);
+    out.write<std::uint16_t>(waveformArrayDimensions);
     out.write<std::uint32_t>(arrayElementRecordSize);
     writeDescriptor(elementCode, out);
 

@@ -3,8 +3,10 @@
 #include "zu/hox/EventLog.h"
 #include "zu/hox/exception/Exception.h"
 #include "zu/hox/osdep/InstallDirectories.h"
+#include "zu/hox/osdep/MessageBox.h"
 #include "zu/hox/osdep/Mutex.h"
 #include "zu/hox/osdep/Path.h"
+#include "zu/hox/osdep/ProgramFile.h"
 #include "zu/hox/osdep/RegKey.h"
 #include "zu/hox/osdep/SystemTime.h"
 #include "zu/hox/osdep/Thread.h"
@@ -12,14 +14,13 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
-
-#include <windows.h>
-#undef GetCurrentTime
+#include <span>
 
 namespace zu::hox {
 namespace {
 
 constexpr std::size_t longestBoxText = 999;
+constexpr std::size_t longestProgramPath = 260;
 constexpr std::size_t longestReport = 1023;
 
 enum class ReportMode : std::uint32_t { Silent = 0, Box = 1, Log = 2 };
@@ -64,8 +65,7 @@ public:
 
 private:
     std::uint32_t run() noexcept override {
-        return MessageBoxA(nullptr, text_.data(), "Unexpected Program Condition!",
-                           MB_ICONEXCLAMATION | MB_SYSTEMMODAL | MB_SERVICE_NOTIFICATION);
+        return osdep::ShowWarningBox(text_.data(), "Unexpected Program Condition!");
     }
 
     std::array<char, longestBoxText + 1> text_;
@@ -123,8 +123,8 @@ void ReleaseAssert(const char* /*condition*/, const char* message, std::source_l
     const Settings settings = readSettings();
     if (settings.mode != ReportMode::Box && settings.mode != ReportMode::Log) return;
 
-    std::array<char, MAX_PATH + 1> program{};
-    const bool programIsKnown = GetModuleFileNameA(nullptr, program.data(), MAX_PATH) != 0;
+    std::array<char, longestProgramPath + 1> program{};
+    const bool programIsKnown = osdep::GetProgramFileA(std::span(program).first(longestProgramPath));
     try {
         if (settings.mode == ReportMode::Box) {
             BoxThread(programIsKnown ? program.data() : "<unknown>", printable(message), at).show();

@@ -1,6 +1,7 @@
 #include "orlix/Browser.h"
 #include "orlix/bxstatic/VarData.h"
 #include "standins/SharedState.h"
+#include "standins/stack/CallResult.h"
 #include "standins/stack/Counted.h"
 #include "standins/stack/bxbrow/Control.h"
 #include "standins/stack/bxrealt/Control.h"
@@ -16,16 +17,6 @@ using Kind = VarData::Kind;
 
 constexpr std::int32_t pathNotFound = HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
 constexpr std::int32_t noMoreEntries = HRESULT_FROM_WIN32(ERROR_NO_MORE_ITEMS);
-
-std::int32_t serve(auto work) noexcept {
-    try {
-        return work();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (const std::exception&) {
-        return E_FAIL;
-    }
-}
 
 std::wstring enginePrefix(const wchar_t* path) {
     hox::OrlixURL url(path);
@@ -57,7 +48,7 @@ public:
     }
 
     std::int32_t open(const wchar_t* path) override {
-        return serve([&] {
+        return callResult([&] {
             entries_ = engine::variablesUnder(enginePrefix(path));
             const bool exists = !entries_.empty();
             std::erase_if(entries_,
@@ -69,7 +60,7 @@ public:
 
     std::int32_t nextEntry(std::uint32_t fields, BrowserEntry& entry) override {
         if (next_ == entries_.end()) return noMoreEntries;
-        return serve([&] {
+        return callResult([&] {
             const auto& [name, value] = *next_++;
             entry.validMask = fields & fieldsOf(value) & ~control().withheldFields;
             entry.name = name.c_str();
@@ -105,7 +96,7 @@ extern "C" std::int32_t orlix::NewOrlixBrowser(std::uintptr_t, IOrlixBrowserRece
                                                IOrlixBrowser** browser) {
     *browser = nullptr;
     if (const std::int32_t result = control().creationResult) return result;
-    return serve([&] {
+    return zu::standins::callResult([&] {
         auto checked = queryInterface<IOrlixBrowserReceiver>(receiver);
         if (!checked) return result::noInterface;
         *browser = new Browser(std::move(checked));

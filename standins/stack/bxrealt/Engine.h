@@ -1,14 +1,13 @@
 #pragma once
 
+#include "standins/stack/CallResult.h"
 #include "standins/stack/Counted.h"
 #include "standins/stack/bxrealt/Control.h"
 #include "standins/stack/bxrealt/Variable.h"
 
 #include <array>
 #include <atomic>
-#include <exception>
 #include <map>
-#include <new>
 #include <set>
 
 namespace zu::standins::engine {
@@ -25,13 +24,7 @@ struct Engine {
         CallControl& control = controlOf(call);
         if (control.held) waitWhileHeld(control);
         if (const std::int32_t failure = control.failure) return failure;
-        try {
-            return work();
-        } catch (const std::bad_alloc&) {
-            return E_OUTOFMEMORY;
-        } catch (const std::exception&) {
-            return E_FAIL;
-        }
+        return callResult(work);
     }
 
     struct CallControl {

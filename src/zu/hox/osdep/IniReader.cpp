@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <windows.h>
@@ -21,6 +22,8 @@ constexpr auto utf8Mark = "\xEF\xBB\xBF"sv;
 constexpr std::string_view wideMarks[] = {"\xFF\xFE"sv, "\xFE\xFF"sv, "\0\0\xFE\xFF"sv};
 constexpr auto lineEnds = "\r\n\0"sv;
 constexpr auto lineKeyInfix = " Line"sv;
+/// The n of the key that begins a run.
+constexpr std::uint32_t firstLine = 1;
 constexpr std::size_t chunkSize = 2084;
 
 std::string_view trimmed(std::string_view text) noexcept {
@@ -109,11 +112,12 @@ private:
         Section section;
         const auto end = draft.fileOrder.end();
         const auto continuesRun = [](Section::const_iterator entry) {
-            return lineNumberOf(entry->first).value_or(1) != 1;
+            const std::optional<std::uint32_t> line = lineNumberOf(entry->first);
+            return line && *line != firstLine;
         };
         for (auto next = draft.fileOrder.begin(); next != end;) {
             auto [key, value] = std::pair<std::string, std::string>(**next++);
-            if (lineNumberOf(key) == 1u) {
+            if (lineNumberOf(key) == firstLine) {
                 key.erase(key.find(lineKeyInfix));
                 while (next != end && continuesRun(*next)) value += (*next++)->second;
             }

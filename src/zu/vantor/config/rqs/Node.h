@@ -54,6 +54,7 @@ protected:
     void deleteAsNode(Lineage& lineage);
 };
 
+/// A node that groups others under a name.
 class Folder : public Node {
 public:
     explicit Folder(Object object) noexcept : Node(std::move(object)) {}
