@@ -1,5 +1,7 @@
 #include "zu/vantor/tagcfg/Nodes.h"
 
+#include "zu/vantor/config/rqs/RQSException.h"
+
 namespace zu::vantor::tagcfg {
 
 rqs::ObjectType requireType(const rqs::Object& object) {
@@ -49,6 +51,14 @@ rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, co
     monad.setClassName(className);
     monad.setAttributes(attributes);
     return monad;
+}
+
+void Lineage::enter(const rqs::Node& node, std::size_t depth) {
+    ids_.resize(std::min(depth, ids_.size()));
+    if (std::ranges::find(ids_, node.id()) != ids_.end()) {
+        raise(rqs::RQSException("A stored node is its own descendant", rqs::hresult::failure));
+    }
+    ids_.push_back(node.id());
 }
 
 bool updateACL(rqs::Node& node, const security::ACL& acl) {

@@ -4,6 +4,7 @@
 #include "zu/vantor/config/rqs/Vantor.h"
 
 #include <source_location>
+#include <vector>
 
 // What the operations on the tree share. A check raises at the place of its caller.
 
@@ -39,6 +40,18 @@ rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, co
 
 /// Writes the list unless the node has an equal one, and says whether it did.
 bool updateACL(rqs::Node& node, const security::ACL& acl);
+
+/// The nodes on the way from where a walk down the tree began to where it is. A damaged store can list a node below
+/// itself, and a walk that took it at its word would never end.
+class Lineage {
+public:
+    /// Makes `node`, which lies `depth` below the start, the last. Raises `RQSException` where it is one of those above
+    /// it.
+    void enter(const rqs::Node& node, std::size_t depth);
+
+private:
+    std::vector<hox::Guid> ids_;
+};
 
 /// The names of stored objects, in their order.
 template <class T>

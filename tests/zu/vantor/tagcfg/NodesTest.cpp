@@ -94,6 +94,34 @@ TEST_F(Nodes, AMoveEndsThoughTheParentsGoRoundInACircle) {
     EXPECT_EQ(children("P\\F"), "V:2 S:2");
 }
 
+TEST_F(Nodes, AListingEndsThoughTheChildrenGoRoundInACircle) {
+    hox::Vector<hox::OrlixURL> paths{local("kept")};
+    const auto enumerate = [&](const char* path) { return [&, path] { config->EnumerateNodes(local(path), paths); }; };
+    const auto listTags = [&] { config->getTagURLs(L"P", paths); };
+    const auto listServers = [&] { config->getIOServerURLs(L"P", paths); };
+    // The folder goes on to list, after its variable, the first object of a class.
+    const auto circle = [&](const hox::Guid& classId) {
+        installed.change([&](Database& database) {
+            auto& folder = database.objects.at(database.findAll(rqs::classId::folder).at(0));
+            auto children = folder.get<standins::store::Serial>(rqs::property::node::children);
+            children.resize(1);
+            children.push_back(database.findAll(classId).at(0));
+            folder.set(rqs::property::node::children, children);
+        });
+    };
+    const char* const damaged = "A stored node is its own descendant: 0x80004005";
+
+    circle(rqs::classId::folder);
+    expectFailures(
+        {{enumerate("P"), damaged}, {enumerate("P\\F"), damaged}, {listTags, damaged}, {listServers, damaged}});
+    EXPECT_EQ(joined(paths), R"(\\.\kept)");
+
+    circle(rqs::classId::process);
+    expectFailures({{listTags, damaged}, {listServers, damaged}});
+    config->EnumerateNodes(local("P"), paths);
+    EXPECT_EQ(joined(paths), R"(\\.\kept \\.\P\S \\.\P\F \\.\P\F\V)");
+}
+
 TEST_F(Nodes, DeletionLeavesNothingOfTheSubtree) {
     config->deleteNode(local("P\\F"));
     EXPECT_EQ(children("P"), "S:2");
