@@ -120,7 +120,7 @@ void validate(monad::IMonadClass& monadClass, const Wanted& wanted) {
 }
 
 bool isMonadOfClass(const rqs::Node& node, const hox::WString& className) {
-    return requireType(node) == rqs::ObjectType::Monad && rqs::Monad(node).getClassName() == className;
+    return requireReplaceable(node) == rqs::ObjectType::Monad && rqs::Monad(node).getClassName() == className;
 }
 
 void merge(rqs::Configuration& session, ChildList& children, const Wanted& wanted) {

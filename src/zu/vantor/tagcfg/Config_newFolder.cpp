@@ -11,7 +11,7 @@ void Config::newFolder(const hox::WString& name, const hox::OrlixURL& parentPath
     Transaction transaction(session_);
     rqs::Node parent = getContainer(root_, parentPath, "Parent node must be a folder or process.");
     if (auto child = parent.findChild(name)) {
-        if (requireType(*child) == rqs::ObjectType::Folder) {
+        if (requireReplaceable(*child) == rqs::ObjectType::Folder) {
             raise(hox::exception::DuplicateException2("A folder already exists with this name."));
         }
         parent.removeChild(*child);

@@ -10,6 +10,14 @@ rqs::ObjectType requireType(const rqs::Object& object) {
     return type;
 }
 
+rqs::ObjectType requireReplaceable(const rqs::Node& child) {
+    const rqs::ObjectType type = requireType(child);
+    if (type != rqs::ObjectType::Folder && type != rqs::ObjectType::Monad && type != rqs::ObjectType::Node) {
+        raise(rqs::Object::TypeError());
+    }
+    return type;
+}
+
 void requireMachineRelative(const hox::OrlixURL& path, const char* detail, std::source_location at) {
     if (path.kind() != hox::OrlixURL::Kind::LocalMachine || path.empty()) {
         raise(hox::exception::InvalidArgument2(detail), at);

@@ -16,6 +16,11 @@ namespace rqs = config::rqs;
 /// taken for something else would be deleted, or passed over for another.
 rqs::ObjectType requireType(const rqs::Object& object);
 
+/// The type of a child that is to be deleted to make room for another of its name. Raises `TypeError` unless it is a
+/// folder, a monad or a bare node: a damaged store can list any object as a child, and deleting a process or a project
+/// would take what lies beyond the parent.
+rqs::ObjectType requireReplaceable(const rqs::Node& child);
+
 /// Raises `InvalidArgument2` with `detail` unless the path is of this machine's kind and has a segment.
 void requireMachineRelative(const hox::OrlixURL& path, const char* detail,
                             std::source_location at = std::source_location::current());

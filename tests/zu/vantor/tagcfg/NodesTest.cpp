@@ -146,6 +146,23 @@ TEST_F(Nodes, AFolderReplacesAMonadButNeverAFolder) {
     EXPECT_EQ(stored(rqs::classId::monad).size(), 1u);
 }
 
+TEST_F(Nodes, AChildIsReplacedOnlyWhereNothingBeyondTheParentGoesWithIt) {
+    addProcess(L"Q");
+    config->newFolder(L"G", local("Q"));
+    installed.change([](Database& database) {
+        auto& folder = database.objects.at(database.findAll(rqs::classId::folder).at(0));
+        auto children = folder.get<standins::store::Serial>(rqs::property::node::children);
+        children.push_back(database.findAll(rqs::classId::process).at(1));
+        folder.set(rqs::property::node::children, children);
+    });
+    expectFailures({
+        {[&] { config->newFolder(L"q", local("P\\F")); }, "type error"},
+        {[&] { config->mergeMonads({L"Tag"}, {L"Q"}, local("P\\F"), {VarData()}, {}); }, "unspecified exception"},
+    });
+    EXPECT_EQ(children(""), "P:0 Q:0");
+    EXPECT_EQ(children("Q"), "G:1");
+}
+
 TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
     const auto acl = security::ACL::defaultList();
     const SecurityClient noLibrary{};
