@@ -34,7 +34,7 @@ void Config::EnumerateNodes(const hox::OrlixURL& path, hox::Vector<hox::OrlixURL
         const auto [node, depth] = std::move(pending.back());
         pending.pop_back();
 
-        const rqs::ObjectType type = node.getType();
+        const rqs::ObjectType type = requireType(node);
         if (type != rqs::ObjectType::Folder && type != rqs::ObjectType::Monad) continue;
         found.push_back(node.getURL());
         if (type != rqs::ObjectType::Folder) continue;

@@ -26,7 +26,7 @@ hox::Vector<hox::OrlixURL> monadPaths(const rqs::Process& process, bool ofTags) 
         lineage.enter(node, path.size());
         path.append(hox::OrlixURL::Segment(node.getName()));
 
-        if (node.getType() == rqs::ObjectType::Monad) {
+        if (requireType(node) == rqs::ObjectType::Monad) {
             const bool isTag = rqs::Monad(node).getClassName() == tagClassName;
             if (isTag == ofTags) paths.push_back(path);
         }

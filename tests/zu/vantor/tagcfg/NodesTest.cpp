@@ -33,6 +33,20 @@ TEST_F(Nodes, ListingsPassOverANodeOfNoKnownKind) {
     EXPECT_EQ(joined(paths), R"(\\.\P\S)");
 }
 
+TEST_F(Nodes, AListingFailsWhereTheStoreCannotTellAKind) {
+    hox::Vector<hox::OrlixURL> paths;
+    const std::function<void()> listings[]{
+        [&] { children("P"); },
+        [&] { config->EnumerateNodes(local("P"), paths); },
+        [&] { config->getTagURLs(L"P", paths); },
+        [&] { config->getIOServerURLs(L"P", paths); },
+    };
+    for (const auto& list : listings) {
+        control().failNth(Call::GetGuid, 2);
+        expectFailures({{list, "type error"}});
+    }
+}
+
 TEST_F(Nodes, EnumerationAppendsFromTheLastChildToTheFirst) {
     hox::Vector<hox::OrlixURL> paths{local("kept")};
     config->EnumerateNodes(local("p"), paths);
