@@ -28,6 +28,12 @@ void requireMonadName(const hox::WString& name, std::source_location at) {
     if (name.empty()) raise(hox::exception::InvalidArgument2("Monad name is empty."), at);
 }
 
+ListedNode getListedNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
+    if (path.size() == 1) return {root.getNode(path), std::nullopt};
+    rqs::Node parent = root.getNode(hox::OrlixURL(path, &path.back()));
+    return {parent.getChild(path.back().name()), std::move(parent)};
+}
+
 rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at) {
     rqs::Node node = root.getNode(path);

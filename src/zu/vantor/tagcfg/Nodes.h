@@ -28,6 +28,16 @@ void requireMachineRelative(const hox::OrlixURL& path, const char* detail,
 /// Raises `InvalidArgument2` for an empty name: no path could lead to that monad, and listings would fail on it.
 void requireMonadName(const hox::WString& name, std::source_location at = std::source_location::current());
 
+/// A node and the one in whose list it was found, which a process has not. The link that a node keeps to its parent
+/// can be lost, or lead elsewhere, in a damaged store: the list is what counts.
+struct ListedNode {
+    rqs::Node node;
+    std::optional<rqs::Node> parent;
+};
+
+/// Raises as `Vantor::getNode`.
+ListedNode getListedNode(const rqs::Vantor& root, const hox::OrlixURL& path);
+
 /// The process or folder at `path`. Any other node raises `InvalidArgument2` with `detail`.
 rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at = std::source_location::current());

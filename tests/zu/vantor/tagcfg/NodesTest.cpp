@@ -136,6 +136,23 @@ TEST_F(Nodes, AListingEndsThoughTheChildrenGoRoundInACircle) {
     EXPECT_EQ(joined(paths), R"(\\.\kept \\.\P\S \\.\P\F \\.\P\F\V)");
 }
 
+TEST_F(Nodes, ANodeLeavesTheListThatHoldsItWhereverItsParentLinkLeads) {
+    addProcess(L"Q");
+    installed.change([](Database& database) {
+        const auto processes = database.findAll(rqs::classId::process);
+        const auto monads = database.findAll(rqs::classId::monad);
+        database.objects.at(database.findAll(rqs::classId::folder).at(0)).properties.erase(rqs::property::node::parent);
+        database.objects.at(monads.at(1)).set(rqs::property::node::parent, std::array{processes.at(1)});
+    });
+    config->moveNode(local("P\\S"), local("Q\\S"));
+    EXPECT_EQ(children("P"), "F:1");
+    EXPECT_EQ(children("Q"), "S:2");
+
+    config->deleteNode(local("P\\F"));
+    EXPECT_EQ(children("P"), "");
+    EXPECT_EQ(stored(rqs::classId::folder).size(), 0u);
+}
+
 TEST_F(Nodes, DeletionLeavesNothingOfTheSubtree) {
     config->deleteNode(local("P\\F"));
     EXPECT_EQ(children("P"), "S:2");
