@@ -5,6 +5,7 @@
 #include "zu/vantor/tagcfg/Transaction.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace zu::vantor::tagcfg {
@@ -65,9 +66,14 @@ public:
     /// Links the new children, and unlinks and deletes the replaced ones.
     void save() {
         if (std::ranges::none_of(entries_, &Entry::isNew)) return;
+        // A damaged list can hold a replaced child twice, and no place may be left to it once it is deleted.
+        std::set<hox::Guid> replaced;
+        for (const Entry& entry : entries_) {
+            if (entry.isReplaced) replaced.insert(entry.node.id());
+        }
         std::vector<rqs::Node> children;
         for (const Entry& entry : entries_) {
-            if (!entry.isReplaced) children.push_back(entry.node);
+            if (!replaced.contains(entry.node.id())) children.push_back(entry.node);
         }
         parent_.setChildren(children);
 
