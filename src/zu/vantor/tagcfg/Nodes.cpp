@@ -50,10 +50,12 @@ rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const ch
     return rqs::Monad(node);
 }
 
-rqs::Monad FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
+MonadOnPath FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
     for (hox::OrlixURL prefix = path; !prefix.empty(); prefix.removeLast()) {
         const auto node = root.findNode(prefix);
-        if (node && requireType(*node) == rqs::ObjectType::Monad) return rqs::Monad(*node);
+        if (node && requireType(*node) == rqs::ObjectType::Monad) {
+            return {rqs::Monad(*node), {path.begin() + prefix.size(), path.end(), hox::OrlixURL::Kind::Relative}};
+        }
     }
     raise(hox::exception::NotFound2("A Monad node was not found at the given path in the database."));
 }

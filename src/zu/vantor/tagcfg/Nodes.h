@@ -46,8 +46,15 @@ rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const
 rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                     std::source_location at = std::source_location::current());
 
+/// A monad that a path leads to or into, and what the path goes on to name inside it: a relative path, which is empty
+/// where the path ends at the monad. It is told by the path, which a damaged store cannot lead astray.
+struct MonadOnPath {
+    rqs::Monad monad;
+    hox::OrlixURL member;
+};
+
 /// The deepest monad along a path that may go on into its members. Raises `NotFound2`.
-rqs::Monad FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path);
+MonadOnPath FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path);
 
 /// A new monad that is linked nowhere yet.
 rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, const hox::WString& className,
