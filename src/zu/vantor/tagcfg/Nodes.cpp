@@ -10,11 +10,12 @@ rqs::ObjectType requireType(const rqs::Object& object) {
     return type;
 }
 
-rqs::ObjectType requireReplaceable(const rqs::Node& child) {
+rqs::ObjectType requireReplaceable(const rqs::Node& child, const Lineage& ancestry) {
     const rqs::ObjectType type = requireType(child);
     if (type != rqs::ObjectType::Folder && type != rqs::ObjectType::Monad && type != rqs::ObjectType::Node) {
         raise(rqs::Object::TypeError());
     }
+    ancestry.requireOutside(child);
     return type;
 }
 
@@ -34,14 +35,19 @@ ListedNode getListedNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
     return {parent.getChild(path.back().name()), std::move(parent)};
 }
 
-rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
+Container getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at) {
-    rqs::Node node = root.getNode(path);
-    const rqs::ObjectType type = node.getType();
+    Container container{root.getProcess(path[0].name()), {}};
+    container.ancestry.enter(container.node, 0);
+    for (std::uint32_t i = 1; i < path.size(); ++i) {
+        container.node = container.node.getChild(path[i].name());
+        container.ancestry.enter(container.node, i);
+    }
+    const rqs::ObjectType type = container.node.getType();
     if (type != rqs::ObjectType::Process && type != rqs::ObjectType::Folder) {
         raise(hox::exception::InvalidArgument2(detail), at);
     }
-    return node;
+    return container;
 }
 
 rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail, std::source_location at) {
@@ -71,10 +77,14 @@ rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, co
 
 void Lineage::enter(const rqs::Node& node, std::size_t depth) {
     ids_.resize(std::min(depth, ids_.size()));
+    requireOutside(node);
+    ids_.push_back(node.id());
+}
+
+void Lineage::requireOutside(const rqs::Node& node) const {
     if (std::ranges::find(ids_, node.id()) != ids_.end()) {
         raise(rqs::RQSException("A stored node is its own descendant", rqs::hresult::failure));
     }
-    ids_.push_back(node.id());
 }
 
 bool updateACL(rqs::Node& node, const security::ACL& acl) {

@@ -180,18 +180,34 @@ TEST_F(Nodes, AFolderReplacesAMonadButNeverAFolder) {
 TEST_F(Nodes, AChildIsReplacedOnlyWhereNothingBeyondTheParentGoesWithIt) {
     addProcess(L"Q");
     config->newFolder(L"G", local("Q"));
+    config->newFolder(L"H", local("P"));
+    config->moveNode(local("P\\H"), local("P\\S\\H"));
+    // F lists the process Q and itself after its variable, and H, below S, lists S.
     installed.change([](Database& database) {
-        auto& folder = database.objects.at(database.findAll(rqs::classId::folder).at(0));
-        auto children = folder.get<standins::store::Serial>(rqs::property::node::children);
-        children.push_back(database.findAll(rqs::classId::process).at(1));
-        folder.set(rqs::property::node::children, children);
+        const auto listAlso = [&](standins::store::Serial parent, standins::store::Serial child) {
+            auto children = database.objects.at(parent).get<standins::store::Serial>(rqs::property::node::children);
+            children.push_back(child);
+            database.objects.at(parent).set(rqs::property::node::children, children);
+        };
+        const auto folders = database.findAll(rqs::classId::folder);
+        listAlso(folders.at(0), database.findAll(rqs::classId::process).at(1));
+        listAlso(folders.at(0), folders.at(0));
+        listAlso(folders.at(2), database.findAll(rqs::classId::monad).at(1));
     });
+    const auto merge = [&](const wchar_t* name, const char* parent) {
+        return [=, this] { config->mergeMonads({L"Tag"}, {name}, local(parent), {VarData()}, {}); };
+    };
     expectFailures({
         {[&] { config->newFolder(L"q", local("P\\F")); }, "type error"},
-        {[&] { config->mergeMonads({L"Tag"}, {L"Q"}, local("P\\F"), {VarData()}, {}); }, "unspecified exception"},
+        {merge(L"Q", "P\\F"), "unspecified exception"},
+        {merge(L"f", "P\\F"), "unspecified exception"},
+        {[&] { config->newFolder(L"s", local("P\\S\\H")); }, "A stored node is its own descendant: 0x80004005"},
+        {merge(L"S", "P\\S\\H"), "unspecified exception"},
     });
     EXPECT_EQ(children(""), "P:0 Q:0");
     EXPECT_EQ(children("Q"), "G:1");
+    EXPECT_EQ(children("P\\F"), "V:2 Q:0 F:1");
+    EXPECT_EQ(children("P\\S\\H"), "S:2");
 }
 
 TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
