@@ -1,11 +1,13 @@
 #include "zu/vantor/tagcfg/Config.h"
+#include "zu/vantor/tagcfg/Nodes.h"
 #include "zu/vantor/tagcfg/Transaction.h"
 
 namespace zu::vantor::tagcfg {
 namespace {
 
+/// A store that cannot tell the type is failing, and its silence is no answer.
 std::optional<NodeKind> kindOf(const rqs::Node& node) {
-    switch (node.getType()) {
+    switch (requireType(node)) {
     case rqs::ObjectType::Process: return NodeKind::Process;
     case rqs::ObjectType::Folder: return NodeKind::Folder;
     case rqs::ObjectType::Monad: return NodeKind::Monad;

@@ -3,26 +3,17 @@
 #include "zu/vantor/tagcfg/Transaction.h"
 
 namespace zu::vantor::tagcfg {
-namespace {
-
-/// What `sink` goes on to name inside the monad that lies on it.
-hox::OrlixURL memberPath(const rqs::Monad& monad, const hox::OrlixURL& sink) {
-    const std::uint32_t depth = std::min(monad.getURL().size(), sink.size());
-    return {sink.begin() + depth, sink.end(), hox::OrlixURL::Kind::Relative};
-}
-
-} // namespace
 
 void Config::newConnection(const hox::OrlixURL& source, const hox::OrlixURL& sink) {
     requireMachineRelative(source, "Source must be a machine relative URL with at least one component.");
     requireMachineRelative(sink, "Sink must be a machine relative URL with at least one component.");
 
     Transaction transaction(session_);
-    rqs::Monad monad = FindMonadNode(root_, sink);
+    auto [monad, member] = FindMonadNode(root_, sink);
     auto connections = monad.getConnections();
     auto& added = connections.emplace_back(rqs::Connection::create(session_));
     added.setMonad(monad);
-    added.setMemberPath(memberPath(monad, sink));
+    added.setMemberPath(member);
     added.setSource(source);
     monad.setConnections(connections);
     transaction.commit();
@@ -30,9 +21,8 @@ void Config::newConnection(const hox::OrlixURL& source, const hox::OrlixURL& sin
 
 void Config::deleteConnection(const hox::OrlixURL& source, const hox::OrlixURL& sink) {
     Transaction transaction(session_);
-    rqs::Monad monad = FindMonadNode(root_, sink);
+    auto [monad, member] = FindMonadNode(root_, sink);
     auto connections = monad.getConnections();
-    const hox::OrlixURL member = memberPath(monad, sink);
     const auto found = std::ranges::find_if(connections, [&](const rqs::Connection& connection) {
         return connection.getMemberPath() == member && connection.getSource() == source;
     });

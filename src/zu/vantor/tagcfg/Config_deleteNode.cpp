@@ -7,11 +7,12 @@ namespace zu::vantor::tagcfg {
 void Config::deleteNode(const hox::OrlixURL& path) {
     requireMachineRelative(path, "Path must be a machine relative URL with at least one component.");
     Transaction transaction(session_);
-    rqs::Node node = root_.getNode(path);
-    if (requireType(node) == rqs::ObjectType::Process) {
+    auto [node, parent] = getListedNode(root_, path);
+    // Whatever its class, a node at the top is one of the processes.
+    if (requireType(node) == rqs::ObjectType::Process || !parent) {
         root_.removeProcess(rqs::Process(node));
     } else {
-        node.getParent().removeChild(node);
+        parent->removeChild(node);
     }
     node.deleteRecursive();
     transaction.commit();

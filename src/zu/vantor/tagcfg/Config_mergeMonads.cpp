@@ -5,6 +5,7 @@
 #include "zu/vantor/tagcfg/Transaction.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace zu::vantor::tagcfg {
@@ -45,7 +46,7 @@ public:
     /// The place of a name, which is empty while no child has it.
     using Position = std::optional<std::size_t>;
 
-    explicit ChildList(rqs::Node parent) : parent_(std::move(parent)) {
+    explicit ChildList(Container parent) : parent_(std::move(parent.node)), ancestry_(std::move(parent.ancestry)) {
         for (rqs::Node& child : parent_.getChildren()) {
             positions_.try_emplace(child.getName(), entries_.size());
             entries_.push_back({.node = std::move(child), .isNew = false});
@@ -54,6 +55,7 @@ public:
 
     Position& positionOf(const hox::WString& name) { return positions_[name]; }
     const rqs::Node& at(std::size_t position) const { return entries_[position].node; }
+    const Lineage& ancestry() const noexcept { return ancestry_; }
 
     /// Appends a child, which takes over `position` from the one that has it.
     void put(Position& position, rqs::Node child) {
@@ -65,9 +67,14 @@ public:
     /// Links the new children, and unlinks and deletes the replaced ones.
     void save() {
         if (std::ranges::none_of(entries_, &Entry::isNew)) return;
+        // A damaged list can hold a replaced child twice, and no place may be left to it once it is deleted.
+        std::set<hox::Guid> replaced;
+        for (const Entry& entry : entries_) {
+            if (entry.isReplaced) replaced.insert(entry.node.id());
+        }
         std::vector<rqs::Node> children;
         for (const Entry& entry : entries_) {
-            if (!entry.isReplaced) children.push_back(entry.node);
+            if (!replaced.contains(entry.node.id())) children.push_back(entry.node);
         }
         parent_.setChildren(children);
 
@@ -89,6 +96,7 @@ private:
     };
 
     rqs::Node parent_;
+    Lineage ancestry_;
     std::vector<Entry> entries_;
     std::map<hox::WString, Position> positions_;
 };
@@ -130,6 +138,7 @@ void merge(rqs::Configuration& session, ChildList& children, const Wanted& wante
         if (!isSameSet(monad.getAttributes(), wanted.attributes)) monad.setAttributes(wanted.attributes);
         if (wanted.acl) updateACL(monad, *wanted.acl);
     } else {
+        if (position) requireReplaceable(children.at(*position), children.ancestry());
         rqs::Monad monad = createMonad(session, wanted.name, wanted.className, wanted.attributes);
         if (wanted.acl) monad.setACL(*wanted.acl);
         children.put(position, std::move(monad));

@@ -1,5 +1,6 @@
 #include "zu/vantor/config/rqs/Monad.h"
 #include "zu/vantor/tagcfg/Config.h"
+#include "zu/vantor/tagcfg/Nodes.h"
 #include "zu/vantor/tagcfg/Transaction.h"
 
 #include <ranges>
@@ -18,12 +19,14 @@ hox::Vector<hox::OrlixURL> monadPaths(const rqs::Process& process, bool ofTags) 
     pending.front().parentPath.setKind(hox::OrlixURL::Kind::LocalMachine);
 
     hox::Vector<hox::OrlixURL> paths;
+    Lineage lineage;
     while (!pending.empty()) {
         auto [node, path] = std::move(pending.back());
         pending.pop_back();
+        lineage.enter(node, path.size());
         path.append(hox::OrlixURL::Segment(node.getName()));
 
-        if (node.getType() == rqs::ObjectType::Monad) {
+        if (requireType(node) == rqs::ObjectType::Monad) {
             const bool isTag = rqs::Monad(node).getClassName() == tagClassName;
             if (isTag == ofTags) paths.push_back(path);
         }

@@ -13,10 +13,8 @@ bool isWithin(const hox::OrlixURL& path, const hox::OrlixURL& subtree) {
     return std::ranges::mismatch(subtree, path).in1 == subtree.end();
 }
 
-void reparent(const rqs::Node& node, rqs::Node newParent, const hox::WString& newName) {
+void reparent(const rqs::Node& node, rqs::Node parent, rqs::Node newParent, const hox::WString& newName) {
     if (newParent.hasChild(newName)) raise(DuplicateException2("A node with the new name already exists."));
-
-    rqs::Node parent = node.getParent();
     if (parent == newParent) return;
     parent.removeChild(node);
     newParent.addChild(node);
@@ -26,10 +24,10 @@ void reparent(const rqs::Node& node, rqs::Node newParent, const hox::WString& ne
 
 void Config::moveNode(const hox::OrlixURL& path, const hox::OrlixURL& newPath) {
     Transaction transaction(session_);
-    rqs::Node node = root_.getNode(path);
+    auto [node, parent] = getListedNode(root_, path);
     const bool isProcess = requireType(node) == rqs::ObjectType::Process;
     const bool goesToTop = newPath.size() == 1;
-    if (goesToTop && !isProcess) raise(InvalidOperation2("Only processes can live under machines."));
+    if ((goesToTop || !parent) && !isProcess) raise(InvalidOperation2("Only processes can live under machines."));
     if (isProcess && !goesToTop) raise(InvalidOperation2("A process can not be moved under another process."));
 
     const hox::WString& newName = newPath.back().name();
@@ -37,7 +35,7 @@ void Config::moveNode(const hox::OrlixURL& path, const hox::OrlixURL& newPath) {
         const hox::OrlixURL newParentPath(newPath, &newPath.back());
         const rqs::Node newParent = root_.getNode(newParentPath);
         if (isWithin(newParentPath, path)) raise(InvalidOperation2("A node can not be moved under itself."));
-        reparent(node, newParent, newName);
+        reparent(node, std::move(*parent), newParent, newName);
     } else if (root_.findProcess(newName)) {
         raise(DuplicateException2("A process with the new name already exists."));
     }

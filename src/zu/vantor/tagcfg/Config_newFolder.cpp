@@ -9,11 +9,12 @@ void Config::newFolder(const hox::WString& name, const hox::OrlixURL& parentPath
     requireMachineRelative(parentPath, "parent must be a machine relative url with at least one component.");
 
     Transaction transaction(session_);
-    rqs::Node parent = getContainer(root_, parentPath, "Parent node must be a folder or process.");
+    auto [parent, ancestry] = getContainer(root_, parentPath, "Parent node must be a folder or process.");
     if (auto child = parent.findChild(name)) {
         if (requireType(*child) == rqs::ObjectType::Folder) {
             raise(hox::exception::DuplicateException2("A folder already exists with this name."));
         }
+        requireReplaceable(*child, ancestry);
         parent.removeChild(*child);
         child->deleteRecursive();
     }

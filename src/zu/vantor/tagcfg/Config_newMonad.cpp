@@ -11,7 +11,7 @@ void Config::newMonad(const hox::WString& className, const hox::WString& name, c
     requireMachineRelative(parentPath, "Parent must be a machine relative URL and have at least one component.");
 
     Transaction transaction(session_);
-    rqs::Node parent = getContainer(root_, parentPath, "Parnet must be a folder or a process.");
+    rqs::Node parent = getContainer(root_, parentPath, "Parnet must be a folder or a process.").node;
     if (std::ranges::count(getClassNames(), className) == 0) {
         raise(hox::exception::ClassNotFound2(unregisteredClassDetail));
     }

@@ -27,7 +27,9 @@ inline constexpr const wchar_t* tagClassName = L"Tag";
 ///
 /// Each operation is one transaction: it waits up to 10 s for the store's lock (`Timeout`), and commits all of its work
 /// or, when it throws, none. A failure of the store is an `RQSException`; a node, process or project that is not there
-/// is a `NonexistentException2`. Names are compared ignoring case.
+/// is a `NonexistentException2`. Names are compared ignoring case. Where a damaged store lists a node below itself, a
+/// listing raises an `RQSException`; a child that is to make room for another, but is no folder, monad or bare node,
+/// raises `TypeError`.
 ///
 /// The first segment of a path names a process and each further one a child. A path that is said to be machine-relative
 /// must be of that kind and have a segment (`InvalidArgument2`); of other paths the kind does not count.

@@ -1,10 +1,21 @@
 #include "zu/vantor/tagcfg/Nodes.h"
 
+#include "zu/vantor/config/rqs/RQSException.h"
+
 namespace zu::vantor::tagcfg {
 
 rqs::ObjectType requireType(const rqs::Object& object) {
     const rqs::ObjectType type = object.getType();
     if (type == rqs::ObjectType::Unreadable) raise(rqs::Object::TypeError());
+    return type;
+}
+
+rqs::ObjectType requireReplaceable(const rqs::Node& child, const Lineage& ancestry) {
+    const rqs::ObjectType type = requireType(child);
+    if (type != rqs::ObjectType::Folder && type != rqs::ObjectType::Monad && type != rqs::ObjectType::Node) {
+        raise(rqs::Object::TypeError());
+    }
+    ancestry.requireOutside(child);
     return type;
 }
 
@@ -18,14 +29,25 @@ void requireMonadName(const hox::WString& name, std::source_location at) {
     if (name.empty()) raise(hox::exception::InvalidArgument2("Monad name is empty."), at);
 }
 
-rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
+ListedNode getListedNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
+    if (path.size() == 1) return {root.getNode(path), std::nullopt};
+    rqs::Node parent = root.getNode(hox::OrlixURL(path, &path.back()));
+    return {parent.getChild(path.back().name()), std::move(parent)};
+}
+
+Container getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at) {
-    rqs::Node node = root.getNode(path);
-    const rqs::ObjectType type = node.getType();
+    Container container{root.getProcess(path[0].name()), {}};
+    container.ancestry.enter(container.node, 0);
+    for (std::uint32_t i = 1; i < path.size(); ++i) {
+        container.node = container.node.getChild(path[i].name());
+        container.ancestry.enter(container.node, i);
+    }
+    const rqs::ObjectType type = container.node.getType();
     if (type != rqs::ObjectType::Process && type != rqs::ObjectType::Folder) {
         raise(hox::exception::InvalidArgument2(detail), at);
     }
-    return node;
+    return container;
 }
 
 rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail, std::source_location at) {
@@ -34,10 +56,12 @@ rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const ch
     return rqs::Monad(node);
 }
 
-rqs::Monad FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
+MonadOnPath FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path) {
     for (hox::OrlixURL prefix = path; !prefix.empty(); prefix.removeLast()) {
         const auto node = root.findNode(prefix);
-        if (node && requireType(*node) == rqs::ObjectType::Monad) return rqs::Monad(*node);
+        if (node && requireType(*node) == rqs::ObjectType::Monad) {
+            return {rqs::Monad(*node), {path.begin() + prefix.size(), path.end(), hox::OrlixURL::Kind::Relative}};
+        }
     }
     raise(hox::exception::NotFound2("A Monad node was not found at the given path in the database."));
 }
@@ -49,6 +73,18 @@ rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, co
     monad.setClassName(className);
     monad.setAttributes(attributes);
     return monad;
+}
+
+void Lineage::enter(const rqs::Node& node, std::size_t depth) {
+    ids_.resize(std::min(depth, ids_.size()));
+    requireOutside(node);
+    ids_.push_back(node.id());
+}
+
+void Lineage::requireOutside(const rqs::Node& node) const {
+    if (std::ranges::find(ids_, node.id()) != ids_.end()) {
+        raise(rqs::RQSException("A stored node is its own descendant", rqs::hresult::failure));
+    }
 }
 
 bool updateACL(rqs::Node& node, const security::ACL& acl) {

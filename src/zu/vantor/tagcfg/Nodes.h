@@ -4,6 +4,7 @@
 #include "zu/vantor/config/rqs/Vantor.h"
 
 #include <source_location>
+#include <vector>
 
 // What the operations on the tree share. A check raises at the place of its caller.
 
@@ -15,6 +16,26 @@ namespace rqs = config::rqs;
 /// taken for something else would be deleted, or passed over for another.
 rqs::ObjectType requireType(const rqs::Object& object);
 
+/// The nodes on the way from where a walk down the tree began to where it is. A damaged store can list a node below
+/// itself, and a walk that took it at its word would never end.
+class Lineage {
+public:
+    /// Makes `node`, which lies `depth` below the start, the last. Raises `RQSException` where it is one of those above
+    /// it.
+    void enter(const rqs::Node& node, std::size_t depth);
+    /// Raises `RQSException` where `node` is one of them.
+    void requireOutside(const rqs::Node& node) const;
+
+private:
+    std::vector<hox::Guid> ids_;
+};
+
+/// The type of a child that is to be deleted to make room for another of its name. Raises `TypeError` unless it is a
+/// folder, a monad or a bare node: a damaged store can list any object as a child, and deleting a process or a project
+/// would take what lies beyond the parent. Raises `RQSException` where it is one of `ancestry`, the parent's, which
+/// would go with it.
+rqs::ObjectType requireReplaceable(const rqs::Node& child, const Lineage& ancestry);
+
 /// Raises `InvalidArgument2` with `detail` unless the path is of this machine's kind and has a segment.
 void requireMachineRelative(const hox::OrlixURL& path, const char* detail,
                             std::source_location at = std::source_location::current());
@@ -22,16 +43,40 @@ void requireMachineRelative(const hox::OrlixURL& path, const char* detail,
 /// Raises `InvalidArgument2` for an empty name: no path could lead to that monad, and listings would fail on it.
 void requireMonadName(const hox::WString& name, std::source_location at = std::source_location::current());
 
-/// The process or folder at `path`. Any other node raises `InvalidArgument2` with `detail`.
-rqs::Node getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
+/// A node and the one in whose list it was found, which a process has not. The link that a node keeps to its parent
+/// can be lost, or lead elsewhere, in a damaged store: the list is what counts.
+struct ListedNode {
+    rqs::Node node;
+    std::optional<rqs::Node> parent;
+};
+
+/// Raises as `Vantor::getNode`.
+ListedNode getListedNode(const rqs::Vantor& root, const hox::OrlixURL& path);
+
+/// A process or folder, and the nodes that its path leads through, itself the last.
+struct Container {
+    rqs::Node node;
+    Lineage ancestry;
+};
+
+/// The process or folder at `path`. Any other node raises `InvalidArgument2` with `detail`; otherwise raises as
+/// `Vantor::getNode`, or as `Lineage::enter` for a path that goes round in a circle.
+Container getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at = std::source_location::current());
 
 /// The monad at `path`. Any other node raises `NonexistentException2` with `detail`.
 rqs::Monad getMonad(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                     std::source_location at = std::source_location::current());
 
+/// A monad that a path leads to or into, and what the path goes on to name inside it: a relative path, which is empty
+/// where the path ends at the monad. It is told by the path, which a damaged store cannot lead astray.
+struct MonadOnPath {
+    rqs::Monad monad;
+    hox::OrlixURL member;
+};
+
 /// The deepest monad along a path that may go on into its members. Raises `NotFound2`.
-rqs::Monad FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path);
+MonadOnPath FindMonadNode(const rqs::Vantor& root, const hox::OrlixURL& path);
 
 /// A new monad that is linked nowhere yet.
 rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, const hox::WString& className,

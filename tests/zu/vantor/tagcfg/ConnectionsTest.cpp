@@ -18,6 +18,17 @@ TEST_F(Connections, OneBelongsToTheDeepestMonadOfItsSink) {
     EXPECT_EQ(describeObjectWith("second"), "(none)");
 }
 
+TEST_F(Connections, AMembersPathIsWhatTheSinkGoesOnToNameWhateverTheParentLinksSay) {
+    installed.change([](Database& database) {
+        const auto server = database.findAll(rqs::classId::monad).at(1);
+        database.objects.at(server).properties.erase(rqs::property::node::parent);
+    });
+    config->newConnection(local("Q\\first"), local("P\\S.a"));
+    EXPECT_TRUE(describeObjectWith("first").ends_with(R"(B8C00007="a")"));
+    config->deleteConnection(local("Q\\first"), local("P\\S.a"));
+    EXPECT_EQ(stored(rqs::classId::connection).size(), 0u);
+}
+
 TEST_F(Connections, EqualOnesRepeatAndGoOneAtATime) {
     const auto remove = [&](const char* source, const char* sink) {
         return [=, this] { config->deleteConnection(local(source), local(sink)); };

@@ -172,6 +172,25 @@ TEST_F(Monads, ABatchReplacesChildrenOfAnotherKindOrClassInOneWriteOfTheList) {
     EXPECT_EQ(stored(rqs::classId::folder).size() + stored(rqs::classId::connection).size(), 0u);
 }
 
+TEST_F(Monads, ABatchLeavesNoReferenceToAChildThatItReplaced) {
+    const auto listOfP = [&](Database & database) -> auto& {
+        return database.objects.at(database.findAll(rqs::classId::process).at(0));
+    };
+    installed.change([&](Database& database) {
+        auto children = listOfP(database).get<standins::store::Serial>(rqs::property::node::children);
+        children.push_back(children.back());
+        listOfP(database).set(rqs::property::node::children, children);
+    });
+    config->mergeMonads({L"Tag"}, {L"S"}, local("P"), {one}, {});
+
+    Database database = installed.committed();
+    for (const auto serial : listOfP(database).get<standins::store::Serial>(rqs::property::node::children)) {
+        EXPECT_TRUE(database.objects.contains(serial)) << serial;
+    }
+    EXPECT_EQ(children("P"), "F:1 S:2");
+    EXPECT_EQ(config->getMonadClass(local("P\\S")), L"Tag");
+}
+
 TEST_F(Monads, ABatchWritesOnlyWhatDiffers) {
     const auto writesOf = [&](const VarData& prototype, const hox::Vector<security::ACL>& acls) {
         control().resetCounts();

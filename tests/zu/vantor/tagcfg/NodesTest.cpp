@@ -33,6 +33,20 @@ TEST_F(Nodes, ListingsPassOverANodeOfNoKnownKind) {
     EXPECT_EQ(joined(paths), R"(\\.\P\S)");
 }
 
+TEST_F(Nodes, AListingFailsWhereTheStoreCannotTellAKind) {
+    hox::Vector<hox::OrlixURL> paths;
+    const std::function<void()> listings[]{
+        [&] { children("P"); },
+        [&] { config->EnumerateNodes(local("P"), paths); },
+        [&] { config->getTagURLs(L"P", paths); },
+        [&] { config->getIOServerURLs(L"P", paths); },
+    };
+    for (const auto& list : listings) {
+        control().failNth(Call::GetGuid, 2);
+        expectFailures({{list, "type error"}});
+    }
+}
+
 TEST_F(Nodes, EnumerationAppendsFromTheLastChildToTheFirst) {
     hox::Vector<hox::OrlixURL> paths{local("kept")};
     config->EnumerateNodes(local("p"), paths);
@@ -94,6 +108,51 @@ TEST_F(Nodes, AMoveEndsThoughTheParentsGoRoundInACircle) {
     EXPECT_EQ(children("P\\F"), "V:2 S:2");
 }
 
+TEST_F(Nodes, AListingEndsThoughTheChildrenGoRoundInACircle) {
+    hox::Vector<hox::OrlixURL> paths{local("kept")};
+    const auto enumerate = [&](const char* path) { return [&, path] { config->EnumerateNodes(local(path), paths); }; };
+    const auto listTags = [&] { config->getTagURLs(L"P", paths); };
+    const auto listServers = [&] { config->getIOServerURLs(L"P", paths); };
+    // The folder goes on to list, after its variable, the first object of a class.
+    const auto circle = [&](const hox::Guid& classId) {
+        installed.change([&](Database& database) {
+            auto& folder = database.objects.at(database.findAll(rqs::classId::folder).at(0));
+            auto children = folder.get<standins::store::Serial>(rqs::property::node::children);
+            children.resize(1);
+            children.push_back(database.findAll(classId).at(0));
+            folder.set(rqs::property::node::children, children);
+        });
+    };
+    const char* const damaged = "A stored node is its own descendant: 0x80004005";
+
+    circle(rqs::classId::folder);
+    expectFailures(
+        {{enumerate("P"), damaged}, {enumerate("P\\F"), damaged}, {listTags, damaged}, {listServers, damaged}});
+    EXPECT_EQ(joined(paths), R"(\\.\kept)");
+
+    circle(rqs::classId::process);
+    expectFailures({{listTags, damaged}, {listServers, damaged}});
+    config->EnumerateNodes(local("P"), paths);
+    EXPECT_EQ(joined(paths), R"(\\.\kept \\.\P\S \\.\P\F \\.\P\F\V)");
+}
+
+TEST_F(Nodes, ANodeLeavesTheListThatHoldsItWhereverItsParentLinkLeads) {
+    addProcess(L"Q");
+    installed.change([](Database& database) {
+        const auto processes = database.findAll(rqs::classId::process);
+        const auto monads = database.findAll(rqs::classId::monad);
+        database.objects.at(database.findAll(rqs::classId::folder).at(0)).properties.erase(rqs::property::node::parent);
+        database.objects.at(monads.at(1)).set(rqs::property::node::parent, std::array{processes.at(1)});
+    });
+    config->moveNode(local("P\\S"), local("Q\\S"));
+    EXPECT_EQ(children("P"), "F:1");
+    EXPECT_EQ(children("Q"), "S:2");
+
+    config->deleteNode(local("P\\F"));
+    EXPECT_EQ(children("P"), "");
+    EXPECT_EQ(stored(rqs::classId::folder).size(), 0u);
+}
+
 TEST_F(Nodes, DeletionLeavesNothingOfTheSubtree) {
     config->deleteNode(local("P\\F"));
     EXPECT_EQ(children("P"), "S:2");
@@ -116,6 +175,39 @@ TEST_F(Nodes, AFolderReplacesAMonadButNeverAFolder) {
     config->newFolder(L"s", local("P"));
     EXPECT_EQ(children("P"), "F:1 s:1");
     EXPECT_EQ(stored(rqs::classId::monad).size(), 1u);
+}
+
+TEST_F(Nodes, AChildIsReplacedOnlyWhereNothingBeyondTheParentGoesWithIt) {
+    addProcess(L"Q");
+    config->newFolder(L"G", local("Q"));
+    config->newFolder(L"H", local("P"));
+    config->moveNode(local("P\\H"), local("P\\S\\H"));
+    // F lists the process Q and itself after its variable, and H, below S, lists S.
+    installed.change([](Database& database) {
+        const auto listAlso = [&](standins::store::Serial parent, standins::store::Serial child) {
+            auto children = database.objects.at(parent).get<standins::store::Serial>(rqs::property::node::children);
+            children.push_back(child);
+            database.objects.at(parent).set(rqs::property::node::children, children);
+        };
+        const auto folders = database.findAll(rqs::classId::folder);
+        listAlso(folders.at(0), database.findAll(rqs::classId::process).at(1));
+        listAlso(folders.at(0), folders.at(0));
+        listAlso(folders.at(2), database.findAll(rqs::classId::monad).at(1));
+    });
+    const auto merge = [&](const wchar_t* name, const char* parent) {
+        return [=, this] { config->mergeMonads({L"Tag"}, {name}, local(parent), {VarData()}, {}); };
+    };
+    expectFailures({
+        {[&] { config->newFolder(L"q", local("P\\F")); }, "type error"},
+        {merge(L"Q", "P\\F"), "unspecified exception"},
+        {merge(L"f", "P\\F"), "unspecified exception"},
+        {[&] { config->newFolder(L"s", local("P\\S\\H")); }, "A stored node is its own descendant: 0x80004005"},
+        {merge(L"S", "P\\S\\H"), "unspecified exception"},
+    });
+    EXPECT_EQ(children(""), "P:0 Q:0");
+    EXPECT_EQ(children("Q"), "G:1");
+    EXPECT_EQ(children("P\\F"), "V:2 Q:0 F:1");
+    EXPECT_EQ(children("P\\S\\H"), "S:2");
 }
 
 TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
