@@ -14,10 +14,13 @@ std::optional<T> findByName(const hox::Vector<T>& list, const hox::WString& name
     return found == list.end() ? std::nullopt : std::optional(*found);
 }
 
-/// `list` less the first occurrence of `object`, if there is one.
+/// `list` less every occurrence of `object`. A sound list names an object once; one that a damaged store lists twice
+/// would otherwise keep naming it after it has gone.
 template <std::derived_from<Object> T>
 hox::Vector<T> without(hox::Vector<T> list, const T& object) {
-    if (const auto found = std::ranges::find(list, object); found != list.end()) list.erase(found);
+    for (auto found = std::ranges::find(list, object); found != list.end(); found = std::ranges::find(list, object)) {
+        list.erase(found);
+    }
     return list;
 }
 

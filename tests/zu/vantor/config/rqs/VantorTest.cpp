@@ -221,6 +221,18 @@ TEST_F(StoreObjects, KeepChildrenInOrderAndParentsInStep) {
     EXPECT_FALSE(plant.root.hasProject(L"J"));
 }
 
+TEST_F(StoreObjects, LeaveNoReferenceBehindWhereADamagedListNamesThemTwice) {
+    Plant plant;
+    plant.process.setChildren(std::array<Node, 3>{plant.folder, plant.monad, plant.folder});
+    plant.process.removeChild(plant.folder);
+    EXPECT_EQ(plant.process.getChildren(), hox::Vector<Node>{plant.monad});
+
+    const Process other = plant.addProcess(L"Q");
+    plant.root.setProcesses(std::array<Process, 3>{plant.process, other, plant.process});
+    plant.root.removeProcess(plant.process);
+    EXPECT_EQ(plant.root.getProcesses(), hox::Vector{other});
+}
+
 TEST_F(StoreObjects, HaveNoURLWhereTheirParentsFormACircle) {
     Plant plant;
     plant.process.setParent(plant.folder);
