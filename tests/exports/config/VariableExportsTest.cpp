@@ -217,6 +217,19 @@ TEST_F(Variables, AVariableOfTheLayoutKeyedByNamesIsWrittenBackAsItReads) {
     EXPECT_EQ(expected["Alarming:Hi:Limit"], "80.5");
 }
 
+TEST_F(Variables, AUnitIsKeptWithoutTheScalingPage) {
+    ASSERT_EQ(write({{"Name", "v"}, {"Scaling:EngUnit", "V"}, {"Scaling:RawMax", "100"}}, {"Network"}, number), 0);
+    const Variable first = read();
+    EXPECT_EQ(first.fields()["Scaling:EngUnit"], "V");
+    EXPECT_FALSE(first.fields().contains("Scaling:Type"));
+    ASSERT_EQ(write(first.pairs, first.pages, first.dataType), 0);
+    EXPECT_EQ(read().pairs, first.pairs);
+
+    // A string has no unit.
+    ASSERT_EQ(write({{"Name", "v"}, {"Scaling:EngUnit", "V"}}, {"Network"}, host::Variant("")), 0);
+    EXPECT_FALSE(read().fields().contains("Scaling:EngUnit"));
+}
+
 TEST_F(Variables, AVariableWithoutADataTypeCanBeEdited) {
     ASSERT_EQ(write({{"Name", "v"}}, {"Network"}, host::Variant()), 0);
     const Variable first = read();

@@ -69,6 +69,8 @@ inline constexpr const char* title = "Alarming";
 inline constexpr Field eventOnDataChange{"Alarming:EventOnDataChange", Id::EventOnDataChange, FieldType::Boolean};
 inline constexpr Field eventOnUserInputOnly{"Alarming:EventOnUserInputOnly", Id::EventOnUserInputOnly,
                                             FieldType::Boolean};
+/// The second is stored only together with the first.
+inline constexpr Field events[] = {eventOnDataChange, eventOnUserInputOnly};
 } // namespace alarming
 
 namespace scaling {

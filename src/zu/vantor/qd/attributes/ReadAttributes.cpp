@@ -48,6 +48,10 @@ hox::String initialValueText(const VarData& value) {
     }
 }
 
+bool hasAny(std::span<const Field> fields, const StoredAttributes& from) {
+    return std::ranges::any_of(fields, [&](const Field& field) { return from.has(field.id); });
+}
+
 /// One function for each page. Their order is that of the fields and the titles in the result.
 class Reader {
 public:
@@ -61,7 +65,7 @@ public:
         if (set_.has(Id::Logging)) logging(set_.nested(Id::Logging));
         network();
         alarming();
-        if (set_.has(Id::Scaling)) scaling(set_.nested(Id::Scaling));
+        scaling();
         updateDeadband();
         if (set_.has(Id::RealTime)) realTime(set_.nested(Id::RealTime));
         listIf(showIfPresent(pages::description::text, set_), pages::description::title);
@@ -82,6 +86,11 @@ private:
         const bool isPresent = from.has(field.id);
         if (isPresent) show(field, from);
         return isPresent;
+    }
+
+    /// Fields that are written together are shown together: one that is left out would be written as its default.
+    void showIfAnyPresent(std::span<const Field> fields, const StoredAttributes& from) {
+        if (hasAny(fields, from)) show(fields, from);
     }
 
     void list(const char* title) { result_.titles.emplace_back(title); }
@@ -115,8 +124,7 @@ private:
     void logging(const StoredAttributes& page) {
         using namespace pages::logging;
         show(switches, page);
-        if (std::ranges::all_of(ofNumbers, [&](const Field& field) { return page.has(field.id); }))
-            show(ofNumbers, page);
+        showIfAnyPresent(ofNumbers, page);
         if (page.has(Id::StringType)) {
             const Choice* const choice = findChoice(page, Id::StringType, formats);
             if (!choice) raise(InvalidArgument2("Logging.StringType"));
@@ -177,22 +185,31 @@ private:
     void alarming() {
         using namespace pages::alarming;
         listIf(set_.is(Id::AlarmsEnabled, true), title);
-        showIfPresent(eventOnDataChange, set_);
-        showIfPresent(eventOnUserInputOnly, set_);
+        showIfAnyPresent(events, set_);
         if (set_.has(Id::Alarms)) ReadAlarmAttributes(result_.attributes, set_);
     }
 
-    void scaling(const StoredAttributes& page) {
+    void scaling() {
         using namespace pages::scaling;
+        // The unit is kept beside the page, and is stored also when nothing on the page differs from its default.
+        const bool hasUnit = !set_.get(unit.id).toWideString().empty();
+        if (!set_.has(Id::Scaling)) {
+            if (isScaledAsNumber(prototype_) && hasUnit) show(unit, set_);
+            return;
+        }
+
+        const StoredAttributes page = set_.nested(Id::Scaling);
         listIf(page.is(Id::ScalingEnabled, true), title);
         if (prototype_.kind() == Kind::Boolean && page.has(invert.id)) {
             put(type, invertType);
             show(invert, page);
-        } else if (isBitField(prototype_) && page.has(Id::ScalingInvertMask)) {
+        } else if (isBitField(prototype_) && hasAny(ofBitFields, page)) {
             put(type, bitwiseType);
             show(ofBitFields, page);
-        } else if (isScaledAsNumber(prototype_) && page.has(Id::NumericScalingType)) {
-            put(type, page.is(Id::NumericScalingType, linear.code) ? linear.text : squareRoot.text);
+        } else if (isScaledAsNumber(prototype_) &&
+                   (page.has(Id::NumericScalingType) || hasAny(ofNumbers, page) || hasUnit)) {
+            const bool isLinear = page.shown(Id::NumericScalingType).getDouble() == toVarData(linear.code).getDouble();
+            put(type, isLinear ? linear.text : squareRoot.text);
             show(ofNumbers, page);
             show(unit, set_);
         }

@@ -2,6 +2,7 @@
 
 #include "tests/orlix/bxstatic/Values.h"
 #include "tests/support/Expect.h"
+#include "tests/zu/vantor/qd/attributes/Spelling.h"
 
 // Sets that other writers have stored. What this library writes is read back in the tests of the exports.
 
@@ -52,7 +53,7 @@ TEST(Reading, UnderstandsTheLayoutThatIsKeyedByNames) {
     }));
     EXPECT_EQ(variable.titles, (hox::Vector<hox::String>{"Initial Value", "Logging", "Network", "Update Deadband"}));
     EXPECT_EQ(fieldsOf(variable, "Version"), "=1;");
-    EXPECT_EQ(fieldsOf(variable, "Logging:"), "LogEvents=True;LogData=True;");
+    EXPECT_EQ(fieldsOf(variable, "Logging:"), "LogEvents=True;LogData=True;ValueRes=0.01;Deadband=1;");
     EXPECT_EQ(fieldsOf(variable, "Network:"),
               R"(UseBuffering=False;AccessType=write only;ProjectBinding=False;)"
               R"(URL=\\m\p\f\x;UseBinding=True;SingleWriter=False;ConnectionType=UpFront;)");
@@ -64,6 +65,23 @@ TEST(Reading, UnderstandsTheLayoutThatIsKeyedByNames) {
     EXPECT_EQ(fieldsOf(variable, "Scaling:"),
               "Type=Square Root;RawMin=0;RawMax=9;EngMin=0;EngMax=100;Coerce=False;EngUnit=;");
     EXPECT_EQ(fieldsOf(variable, "Update Deadband:"), "User Deadband=0.5;");
+}
+
+TEST(Reading, ShowsTheFieldsThatAreWrittenTogetherWhereAnyOfThemIsStored) {
+    // A field that is not shown is written back as its default.
+    const VarData bits = VarData::makeBitField(0);
+    const std::tuple<VarData, const char*, const char*> cases[] = {
+        {dictionaryOf({{L"Prototype", 0.0}, {L"Logging", dictionaryOf({{L"Deadband", 1.5}})}}),
+         "Logging:", "LogEvents=True;LogData=True;ValueRes=0.01;Deadband=1.5;"},
+        {dictionaryOf({{L"Prototype", 0.0}, {L"EventOnUserInputOnly", false}}),
+         "Alarming:", "EventOnDataChange=False;EventOnUserInputOnly=False;"},
+        {dictionaryOf({{L"Prototype", bits}, {L"Scaling", dictionaryOf({{L"SelectMask", VarData::makeBitField(15)}})}}),
+         "Scaling:", "Type=Bitwise;InvertMask=0;SelectMask=15;"},
+        {dictionaryOf({{L"Prototype", 0.0}, {L"Scaling", dictionaryOf({{L"RawMax", 9.0}})}}),
+         "Scaling:", "Type=Linear;RawMin=0;RawMax=9;EngMin=0;EngMax=100;Coerce=False;EngUnit=;"},
+        {dictionaryOf({{L"Prototype", 0.0}, {L"Units", L"V"}}), "Scaling:", "EngUnit=V;"},
+    };
+    for (const auto& [set, prefix, fields] : cases) EXPECT_EQ(fieldsOf(read(set), prefix), fields) << spell(set);
 }
 
 TEST(Reading, WorksBufferSizesOutFromTheLimitsOfOlderWriters) {
