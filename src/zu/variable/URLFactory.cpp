@@ -36,7 +36,7 @@ URL::Pointer URL::create(const WString& text, Status& status, const wchar_t* def
 
     const Range scheme(0, hasColon ? colon : 0);
     const std::wstring_view schemeName = text.view().substr(0, scheme.end);
-    if (schemeName.find_first_of(notInScheme) != schemeName.npos) return refuse(status, statusCode::badScheme);
+    if (!isScheme(schemeName)) return refuse(status, statusCode::badScheme);
 
     Pointer url = makeFor(schemeName);
     url->parse(text, scheme, Range(hasColon ? colon + 1 : 0, text.length()), status);
@@ -67,6 +67,10 @@ URL::Pointer URL::createFromOrlixURL(const OrlixURL& path, Status& status, const
 
 URL::Pointer URL::createFromOrlixText(const hox::String& text, Status& status, const wchar_t* scheme) {
     return status.failed() ? nullptr : createFromOrlixURL(OrlixURL(WString(text)), status, scheme);
+}
+
+bool URL::isScheme(std::wstring_view scheme) noexcept {
+    return scheme.find_first_of(notInScheme) == scheme.npos;
 }
 
 URL::Pointer URL::makeFor(std::wstring_view scheme) {

@@ -167,6 +167,9 @@ TEST_F(VariableURL, DerivesAnotherSchemeOrHost) {
     EXPECT_EQ(partsOf(parse("s://h/a")->createWithScheme(L"zu.var.io", status)), "Industrial|zu.var.io|h||1|a");
     EXPECT_EQ(textOf(parse("//h:1/a")->createWithScheme(L"t", status)), "t://h:1/a");
     EXPECT_EQ(partsOf(parse(":a")->createWithScheme(L"t", status)), "|t|||2|a");
+    EXPECT_FALSE(parse("s:/a")->createWithScheme(L"t://far", status));
+    EXPECT_EQ(code(), 0x8BBB0056);
+    status = {};
     EXPECT_FALSE(parse("s:a")->createWithScheme(nullptr, status));
     EXPECT_FALSE(parse("s:a")->createWithScheme(L"zu.var.qmb", status));
     EXPECT_EQ(code(), 0x8BBB005E);
