@@ -26,7 +26,7 @@ public:
     static Pointer create(const hox::WString& text, Status& status, const wchar_t* defaultScheme = nullptr);
     static Pointer create(const hox::String& text, Status& status, const char* defaultScheme = nullptr);
 
-    /// Only a network path or a local machine path converts.
+    /// Only a network path or a local machine path converts, and only without parents.
     static Pointer createFromOrlixURL(const hox::OrlixURL& path, Status& status, const wchar_t* scheme);
     /// Raises `SyntaxError` for a text that is no path at all.
     static Pointer createFromOrlixText(const hox::String& text, Status& status, const wchar_t* scheme);

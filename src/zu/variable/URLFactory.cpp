@@ -3,6 +3,8 @@
 #include "zu/variable/Escaping.h"
 #include "zu/variable/QMB_URL.h"
 
+#include <algorithm>
+
 namespace zu::variable {
 namespace {
 
@@ -50,7 +52,9 @@ URL::Pointer URL::create(const hox::String& text, Status& status, const char* de
 URL::Pointer URL::createFromOrlixURL(const OrlixURL& path, Status& status, const wchar_t* scheme) {
     if (status.failed()) return nullptr;
     const bool namesMachine = path.kind() == OrlixURL::Kind::Network;
-    if (!namesMachine && path.kind() != OrlixURL::Kind::LocalMachine) {
+    // A path that climbs names nothing until it is resolved against another, as only a relative one is.
+    const bool climbs = std::ranges::any_of(path, &OrlixURL::Segment::isParent);
+    if (climbs || (!namesMachine && path.kind() != OrlixURL::Kind::LocalMachine)) {
         return refuse(status, statusCode::notAMachinePath);
     }
 

@@ -220,6 +220,11 @@ TEST_F(VariableURL, ConvertsFromANetworkingPathThatHasAMachine) {
         EXPECT_FALSE(URL::createFromOrlixText(path, status, L"s"));
         EXPECT_EQ(code(), 0x8BBB000A);
     }
+    // Text gives no parent below a machine, but an edit may.
+    const OrlixURL up(LR"(..\a)");
+    status = {};
+    EXPECT_FALSE(URL::createFromOrlixURL(OrlixURL(up.begin(), up.end(), OrlixURL::Kind::LocalMachine), status, L"s"));
+    EXPECT_EQ(code(), 0x8BBB000A);
 }
 
 } // namespace
