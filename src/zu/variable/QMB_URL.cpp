@@ -17,10 +17,11 @@ OrlixURL QMB_URL::toOrlixURL(bool useLocalhost) const {
 
 void QMB_URL::parse(const hox::WString& text, Range schemeRange, Range hierPart, Status& status) {
     URL::parse(text, schemeRange, hierPart, status);
-    // The networking path writes its machine as it is: a host that its grammar reads otherwise would name another one.
-    if (hasHost() && !OrlixURL::isHostName(hostText().view())) status.record(statusCode::badHost);
     if (hasPort()) status.record(statusCode::portNotAllowed);
     if (pathKind() == PathKind::Relative) status.record(statusCode::relativePathNotAllowed);
+    // The networking path writes its machine as it is: a host that its grammar reads otherwise would name another one.
+    // Only the first error counts, and this one comes last, so that every other text keeps the code that it has.
+    if (hasHost() && !OrlixURL::isHostName(hostText().view())) status.record(statusCode::badHost);
 }
 
 } // namespace zu::variable

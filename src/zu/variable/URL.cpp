@@ -80,8 +80,15 @@ void URL::assignFrom(const URL& other) {
 }
 
 URL::Pointer URL::createWithScheme(const wchar_t* scheme, Status& status) const {
-    if (!scheme) return nullptr;
-    return createEdited(0, parts_.scheme.end, parts_.scheme.empty() ? WString(scheme) + L':' : scheme, status);
+    if (!scheme || status.failed()) return nullptr;
+    // The text's own check would end the scheme at its first colon, and read the rest as an authority or a path.
+    if (!isScheme(scheme)) {
+        status.record(statusCode::badScheme);
+        return nullptr;
+    }
+    // An empty scheme before a colon has a colon to keep: another in front would begin the path.
+    const bool hasColon = !parts_.scheme.empty() || text().view().starts_with(L':');
+    return createEdited(0, parts_.scheme.end, hasColon ? WString(scheme) : WString(scheme) + L':', status);
 }
 
 URL::Pointer URL::createWithHost(const WString& host, Status& status) const {

@@ -26,7 +26,7 @@ public:
     static Pointer create(const hox::WString& text, Status& status, const wchar_t* defaultScheme = nullptr);
     static Pointer create(const hox::String& text, Status& status, const char* defaultScheme = nullptr);
 
-    /// Only a network path or a local machine path converts.
+    /// Only a network path or a local machine path converts, and only without parents.
     static Pointer createFromOrlixURL(const hox::OrlixURL& path, Status& status, const wchar_t* scheme);
     /// Raises `SyntaxError` for a text that is no path at all.
     static Pointer createFromOrlixText(const hox::String& text, Status& status, const wchar_t* scheme);
@@ -34,7 +34,7 @@ public:
     virtual ~URL() = default;
 
     virtual Pointer clone() const { return cloneAs<URL>(); }
-    /// Null for a null scheme.
+    /// Null for a null scheme. A scheme that would not read as one is refused.
     virtual Pointer createWithScheme(const wchar_t* scheme, Status& status) const;
     /// A relative path becomes absolute.
     virtual Pointer createWithHost(const hox::WString& host, Status& status) const;
@@ -117,6 +117,8 @@ private:
         return Pointer(new Class);
     }
     static Pointer makeFor(std::wstring_view scheme);
+    /// Whether `scheme` holds nothing that a scheme may not.
+    static bool isScheme(std::wstring_view scheme) noexcept;
 
     void splitHierPart(Status& status);
     void parseAuthority(Status& status);

@@ -3,6 +3,8 @@
 #include "zu/variable/Escaping.h"
 #include "zu/variable/QMB_URL.h"
 
+#include <algorithm>
+
 namespace zu::variable {
 namespace {
 
@@ -36,7 +38,7 @@ URL::Pointer URL::create(const WString& text, Status& status, const wchar_t* def
 
     const Range scheme(0, hasColon ? colon : 0);
     const std::wstring_view schemeName = text.view().substr(0, scheme.end);
-    if (schemeName.find_first_of(notInScheme) != schemeName.npos) return refuse(status, statusCode::badScheme);
+    if (!isScheme(schemeName)) return refuse(status, statusCode::badScheme);
 
     Pointer url = makeFor(schemeName);
     url->parse(text, scheme, Range(hasColon ? colon + 1 : 0, text.length()), status);
@@ -50,7 +52,9 @@ URL::Pointer URL::create(const hox::String& text, Status& status, const char* de
 URL::Pointer URL::createFromOrlixURL(const OrlixURL& path, Status& status, const wchar_t* scheme) {
     if (status.failed()) return nullptr;
     const bool namesMachine = path.kind() == OrlixURL::Kind::Network;
-    if (!namesMachine && path.kind() != OrlixURL::Kind::LocalMachine) {
+    // A path that climbs names nothing until it is resolved against another, as only a relative one is.
+    const bool climbs = std::ranges::any_of(path, &OrlixURL::Segment::isParent);
+    if (climbs || (!namesMachine && path.kind() != OrlixURL::Kind::LocalMachine)) {
         return refuse(status, statusCode::notAMachinePath);
     }
 
@@ -67,6 +71,10 @@ URL::Pointer URL::createFromOrlixURL(const OrlixURL& path, Status& status, const
 
 URL::Pointer URL::createFromOrlixText(const hox::String& text, Status& status, const wchar_t* scheme) {
     return status.failed() ? nullptr : createFromOrlixURL(OrlixURL(WString(text)), status, scheme);
+}
+
+bool URL::isScheme(std::wstring_view scheme) noexcept {
+    return scheme.find_first_of(notInScheme) == scheme.npos;
 }
 
 URL::Pointer URL::makeFor(std::wstring_view scheme) {

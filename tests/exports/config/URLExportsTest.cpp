@@ -37,6 +37,12 @@ TEST_F(URLExports, OnlyAPublishedVariablesURLBecomesAPath) {
         {R"(\\far\P\v)", false, R"(\\far\P\v)"},
         {"", false, ""},
         {"zu.var.qmb://far/P/a.b", true, R"(\\far\P\'a.b')"},
+        {"zu.var.qmb://far/P/a%2Fb%5Cc", true, R"(\\far\P\'a/b\c')"},
+        // Paths that would not read back as the variable that the URL names.
+        {"zu.var.qmb://far/a%2Fb/v", false, "zu.var.qmb://far/a%2Fb/v"},
+        {"zu.var.qmb://far/a%5Cb/v", false, "zu.var.qmb://far/a%5Cb/v"},
+        {"zu.var.qmb://far/P/%E4%B8%AD", false, "zu.var.qmb://far/P/%E4%B8%AD"},
+        {"zu.var.qmb://far/P/a%00b", false, "zu.var.qmb://far/P/a%00b"},
     };
     expect(zu_vantor_qd_DynamicURLToOrlixURL, cases);
 }
@@ -55,6 +61,8 @@ TEST_F(URLExports, OnlyAPathOnAMachineBecomesAURL) {
 
 TEST_F(URLExports, AMonadsPathIsMadeAbsoluteAndSplit) {
     network.hosts["plc.plant.example"] = {"192.0.2.7"};
+    network.hosts[R"(odd\name)"] = {"192.0.2.8"};
+    network.hosts[".lan"] = {"192.0.2.6"};
     const struct {
         const char* url;
         bool allowRelative;
@@ -67,6 +75,8 @@ TEST_F(URLExports, AMonadsPathIsMadeAbsoluteAndSplit) {
         {R"(\\127.0.0.1\P\F\'a.b')", false, 0, R"(\\here\P\F\'a.b')", "here", {"P", "F", "a.b"}},
         {R"(\\192.0.2.7\P\v)", false, 0, R"(\\plc\P\v)", "plc", {"P", "v"}},
         {R"(\\192.0.2.9\P\v)", false, 0, R"(\\192.0.2.9\P\v)", "192.0.2.9", {"P", "v"}},
+        {R"(\\192.0.2.8\P\v)", false, 0, R"(\\192.0.2.8\P\v)", "192.0.2.8", {"P", "v"}},
+        {R"(\\192.0.2.6\P\v)", false, 0, R"(\\192.0.2.6\P\v)", "192.0.2.6", {"P", "v"}},
         {R"(\\plc.plant.example\P\v)", false, 0, R"(\\plc.plant.example\P\v)", "plc.plant.example", {"P", "v"}},
         {R"(P\v)", true, 0, R"(\\here\P\v)", "here", {"P", "v"}},
         {R"(\\localhost\P)", true, 1, R"(\\localhost\P)", ""},
@@ -75,6 +85,8 @@ TEST_F(URLExports, AMonadsPathIsMadeAbsoluteAndSplit) {
         {R"(P\v)", false, 3, R"(P\v)", ""},
         {"v", true, 3, "v", ""},
         {R"(..\P\v)", true, 3, R"(..\P\v)", ""},
+        {R"(P.x\v)", true, 3, R"(P.x\v)", ""},
+        {R"('a/b'\v)", true, 3, R"(a/b\v)", ""},
         {R"(\\.\P\'v)", true, 3, "untouched", "untouched"},
     };
     for (const auto& expected : cases) {

@@ -69,7 +69,7 @@ TEST_F(VariableURL, BadTextGivesTheCodeOfItsFirstFault) {
         {0x8BBB005A, {"//h:1:2", "//[::1]:["}},
         {0x8BBB005B, {"//h/a//b", "//h//", "//h/./b", "//h:1/a/..", "a/../!"}},
         {0x8BBB005C, {"//h/a!", "/a/b=c"}},
-        {0x8BBB005D, {"//h:2000/p", "zu.var.io://:1"}},
+        {0x8BBB005D, {"//h:2000/p", "zu.var.io://:1", "//a%20b:1/p"}},
         {0x8BBB005E, {"proc/var", "zu.var.net:a"}},
     };
     for (const auto& [expected, texts] : cases) {
@@ -166,6 +166,10 @@ TEST_F(VariableURL, RelatesNodesOfOneServer) {
 TEST_F(VariableURL, DerivesAnotherSchemeOrHost) {
     EXPECT_EQ(partsOf(parse("s://h/a")->createWithScheme(L"zu.var.io", status)), "Industrial|zu.var.io|h||1|a");
     EXPECT_EQ(textOf(parse("//h:1/a")->createWithScheme(L"t", status)), "t://h:1/a");
+    EXPECT_EQ(partsOf(parse(":a")->createWithScheme(L"t", status)), "|t|||2|a");
+    EXPECT_FALSE(parse("s:/a")->createWithScheme(L"t://far", status));
+    EXPECT_EQ(code(), 0x8BBB0056);
+    status = {};
     EXPECT_FALSE(parse("s:a")->createWithScheme(nullptr, status));
     EXPECT_FALSE(parse("s:a")->createWithScheme(L"zu.var.qmb", status));
     EXPECT_EQ(code(), 0x8BBB005E);
@@ -216,6 +220,11 @@ TEST_F(VariableURL, ConvertsFromANetworkingPathThatHasAMachine) {
         EXPECT_FALSE(URL::createFromOrlixText(path, status, L"s"));
         EXPECT_EQ(code(), 0x8BBB000A);
     }
+    // Text gives no parent below a machine, but an edit may.
+    const OrlixURL up(LR"(..\a)");
+    status = {};
+    EXPECT_FALSE(URL::createFromOrlixURL(OrlixURL(up.begin(), up.end(), OrlixURL::Kind::LocalMachine), status, L"s"));
+    EXPECT_EQ(code(), 0x8BBB000A);
 }
 
 } // namespace

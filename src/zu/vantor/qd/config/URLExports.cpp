@@ -7,6 +7,8 @@
 #include "zu/variable/QMB_URL.h"
 #include "zu_vantor_qd.h"
 
+#include <optional>
+
 namespace zu::vantor::qd {
 namespace {
 
@@ -17,6 +19,12 @@ using hox::qd::copyToLStrHandle;
 
 enum class MonadURL : std::int32_t { Valid = 0, TooShort = 1, Rooted = 2, Unusable = 3 };
 
+/// Whether a machine in front of a relative path leaves a path: only a relative one may begin with "..", and a process
+/// has neither slashes nor members.
+bool canStandAsProcess(const OrlixURL& url) {
+    return !url[0].isParent() && OrlixURL::isValidName(url[0].name()) && url[1].separator() == OrlixURL::levelSeparator;
+}
+
 MonadURL judge(const OrlixURL& url, bool allowRelative) {
     // A process and the monad, at least.
     constexpr std::uint32_t shortest = 2;
@@ -25,8 +33,7 @@ MonadURL judge(const OrlixURL& url, bool allowRelative) {
     case OrlixURL::Kind::LocalMachine: return url.size() >= shortest ? MonadURL::Valid : MonadURL::TooShort;
     case OrlixURL::Kind::Rooted: return MonadURL::Rooted;
     case OrlixURL::Kind::Relative:
-        // Only a relative path can begin with "..": with a machine in front it would be no path.
-        return allowRelative && url.size() >= shortest && !url[0].isParent() ? MonadURL::Valid : MonadURL::Unusable;
+        return allowRelative && url.size() >= shortest && canStandAsProcess(url) ? MonadURL::Valid : MonadURL::Unusable;
     }
     return MonadURL::Unusable;
 }
@@ -36,7 +43,9 @@ WString hostNameOf(const WString& machine) {
     if (osdep::IsLocalMachine(machine)) return osdep::GetLocalHostName();
     try {
         const hox::String name = osdep::GetRemoteHostName(hox::String(machine), false);
-        return WString(name.substr(0, name.find('.')));
+        // The resolver's answer becomes the machine of a path, where a backslash would begin the process.
+        const WString host(name.substr(0, name.find('.')));
+        return OrlixURL::isHostName(host.view()) ? host : machine;
     } catch (const osdep::NotResolvedException&) {
         return machine;
     }
@@ -49,6 +58,20 @@ void makeAbsolute(OrlixURL& url) {
         url.prepend(OrlixURL::Segment(osdep::GetLocalHostName()));
         url.setKind(OrlixURL::Kind::Network);
     }
+}
+
+/// The path of a published variable, unless it would not read back as that variable: a process with a slash is no
+/// process, and a path with a NUL or with a character that the code page lacks names another.
+std::optional<hox::String> pathTextOf(const variable::QMB_URL& url) {
+    // A URL without a host becomes a local machine path.
+    constexpr bool useLocalhost = false;
+    const OrlixURL path = url.toOrlixURL(useLocalhost);
+    const std::uint32_t process = path.kind() == OrlixURL::Kind::Network ? 1 : 0;
+    if (process < path.size() && !OrlixURL::isValidName(path[process].name())) return std::nullopt;
+    const WString wide = path.toString();
+    hox::String narrow(wide);
+    if (wide.find(L'\0') != WString::npos || WString(narrow).view() != wide.view()) return std::nullopt;
+    return narrow;
 }
 
 hox::Vector<WString> namesAfterMachine(const OrlixURL& url) {
@@ -65,13 +88,13 @@ using namespace zu::vantor::qd;
 
 extern "C" bool zu_vantor_qd_DynamicURLToOrlixURL(const char* url, LStrHandle* text) noexcept {
     return resultOr(false, [&] {
-        constexpr bool useLocalhost = false;
         const hox::String given(url);
         variable::Status status;
         const auto parsed = variable::URL::create(given, status);
         const auto* const published = dynamic_cast<const variable::QMB_URL*>(parsed.get());
-        copyToLStrHandle(published ? published->toOrlixNarrowText(useLocalhost) : given, required(text));
-        return published != nullptr;
+        const std::optional<hox::String> path = published ? pathTextOf(*published) : std::nullopt;
+        copyToLStrHandle(path ? *path : given, required(text));
+        return path.has_value();
     });
 }
 
