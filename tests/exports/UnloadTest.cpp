@@ -5,11 +5,11 @@
 #include "tests/support/InstalledStandIns.h"
 #include "tests/support/ProcessResources.h"
 #include "tests/support/RedirectedImports.h"
+#include "tests/support/Signal.h"
 #include "zu_vantor_qd_cpp.h"
 
 #include <cstdlib>
 #include <optional>
-#include <semaphore>
 #include <set>
 #include <thread>
 
@@ -121,21 +121,21 @@ public:
 
     void run(void (*job)()) {
         job_ = job;
-        ordered_.release();
-        done_.acquire();
+        ordered_.give();
+        done_.await();
     }
 
 private:
     void work() {
-        for (bool more = true; more; done_.release()) {
-            ordered_.acquire();
+        for (bool more = true; more; done_.give()) {
+            ordered_.await();
             if ((more = job_)) job_();
         }
     }
 
     void (*job_)() = nullptr;
-    std::binary_semaphore ordered_{0};
-    std::binary_semaphore done_{0};
+    const Signal ordered_{Signal::Kind::OneAtATime};
+    const Signal done_{Signal::Kind::OneAtATime};
     std::jthread thread_{[this] { work(); }};
 };
 

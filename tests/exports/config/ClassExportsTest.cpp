@@ -1,8 +1,8 @@
 #include "standins/install/Install.h"
 #include "standins/monads/Monads.h"
 #include "tests/exports/config/PopulatedConfigTest.h"
+#include "tests/support/Signal.h"
 
-#include <latch>
 #include <thread>
 
 namespace zu::test {
@@ -83,14 +83,15 @@ TEST_F(ClassCategories, OnlyAFailureOfTheFoundationsFamilyIsPassedOver) {
 TEST_F(ClassCategories, FirstCallersAtOnceShareOneReading) {
     install({"Simulator.mnd"});
     constexpr int callers = 8;
-    std::latch start(callers);
+    const Signal start(Signal::Kind::Lasting);
     std::vector<std::jthread> threads;
     for (int count = 0; count < callers; ++count) {
         threads.emplace_back([&] {
-            start.arrive_and_wait();
+            start.await();
             for (int call = 0; call < 200; ++call) EXPECT_EQ(categoriesOf("Simulator"), simulatorCategories);
         });
     }
+    start.give();
     threads.clear();
     EXPECT_EQ(simulator->loads, 1);
 }
