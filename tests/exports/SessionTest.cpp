@@ -130,6 +130,41 @@ TEST_F(Session, TheLastCleanupWaitsForARunningCallAndBlocksNoOther) {
     EXPECT_EQ(probe(next), 0);
 }
 
+TEST_F(Session, ALastCleanupWaitsForNoCallOfTheNextSession) {
+    engine::pauseSending(true);
+    // The first session's last clean-up waits for a held read.
+    const std::uint32_t first = connect();
+    engine::hold(Call::Read, true);
+    auto reading = std::async(std::launch::async, [=] {
+        const host::Variant received;
+        return read(first, received).outcome;
+    });
+    ASSERT_TRUE(eventually([] { return engine::heldCalls() == 1; }));
+    auto firstCleanup = std::async(std::launch::async, zu_vantor_qd_Cleanup);
+    ASSERT_TRUE(eventually([&] { return probe(first) != 0; }));
+
+    // A second session leaves a write unsent and is cleaned up meanwhile.
+    zu_vantor_qd_Startup();
+    const std::uint32_t second = connect();
+    EXPECT_EQ(write(second, host::Variant(5.0)), (Outcome{0, 0}));
+    auto secondCleanup = std::async(std::launch::async, zu_vantor_qd_Cleanup);
+    ASSERT_TRUE(eventually([&] { return probe(second) != 0; }));
+
+    // A third session's flush waits for that write until the second session has closed its connection.
+    zu_vantor_qd_Startup();
+    auto flushing = std::async(std::launch::async, zu_vantor_qd_FlushAllConnectionsNoTimeout);
+    flushing.wait_for(50ms);
+
+    engine::hold(Call::Read, false);
+    reading.get();
+    firstCleanup.get();
+    const bool secondEnded = secondCleanup.wait_for(2s) == std::future_status::ready;
+    engine::pauseSending(false);
+    EXPECT_EQ(flushing.get(), 0);
+    secondCleanup.get();
+    EXPECT_TRUE(secondEnded) << "the second session's clean-up waited for the third session's flush";
+}
+
 TEST_F(Session, ReadsAndWritesRaceDisconnectCleanupAndReconnect) {
     constexpr int rounds = 300;
     constexpr std::uint32_t connections = 3;

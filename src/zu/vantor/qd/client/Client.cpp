@@ -17,8 +17,9 @@ using hox::osdep::ScopedLock;
 /// Owned, but not by a static destructor: at the end of the process the threads that it would wait for are dead.
 constinit std::atomic<Client*> currentClient = nullptr;
 
-/// The calls that may be using a session, which the session waits for when it ends.
-constinit CallTracker sessionCalls;
+/// The calls that are between looking for the session and being counted by it. None of them waits while it is here,
+/// so an ending session waits for them only for a moment.
+constinit CallTracker lookingForSession;
 
 constexpr std::size_t cleanupProcCount = 256;
 
@@ -73,8 +74,10 @@ Client::Client()
 }
 
 Client::~Client() {
-    // A call that has found this session entered before it was detached.
-    sessionCalls.awaitEarlierCalls();
+    // A call that found this session before it was detached is counted by it once this wait is over, and no other call
+    // can find it any more.
+    lookingForSession.awaitEarlierCalls();
+    calls_.awaitEarlierCalls();
     items_.forEach([](Item::Use& item) { item.reset(); });
 }
 
@@ -123,17 +126,18 @@ Item::Use Client::unfile(std::uint32_t refnum) {
 ClientRef getClient() {
     if (std::optional<ClientRef> client = findClient()) return std::move(*client);
     const ScopedLock lock(globalLock());
-    // Nobody detaches a session meanwhile, so this pass need not come first.
+    // Nobody detaches a session meanwhile.
     if (!currentClient) currentClient = new Client;
-    return ClientRef(*currentClient, sessionCalls.enter());
+    Client& client = *currentClient;
+    return ClientRef(client, client.calls_.enter());
 }
 
 std::optional<ClientRef> findClient() {
-    // The pass comes before the look, so that a session that is found waits for it.
-    CallTracker::Pass pass = sessionCalls.enter();
+    // Entered before the look, so that a session that is found waits until the call is counted by the session itself.
+    const CallTracker::Pass looking = lookingForSession.enter();
     Client* const client = currentClient;
     if (!client) return std::nullopt;
-    return ClientRef(*client, std::move(pass));
+    return ClientRef(*client, client->calls_.enter());
 }
 
 hox::ScopedPtr<Client> detachClient() {

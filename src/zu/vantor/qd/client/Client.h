@@ -16,6 +16,8 @@ namespace zu::vantor::qd {
 
 struct NoOrlixSessionException : hox::exception::Fixed<"No Orlix Session", 0x8BBB0044> {};
 
+class ClientRef;
+
 /// The process's session with the networking stack, and its connections by refnum. Any thread may use it, through a
 /// `ClientRef`. A bad refnum raises `NullRefnum` or `InvalidRefnum`.
 ///
@@ -50,6 +52,8 @@ public:
 
 private:
     friend class ClientRef;
+    friend std::optional<ClientRef> findClient();
+    friend ClientRef getClient();
 
     template <std::size_t turn>
     static std::int32_t disconnectProc(std::uint32_t refnum) noexcept;
@@ -67,6 +71,8 @@ private:
     hox::RefnumMap<Item::Use> items_;
     /// Guards `items_` and nothing else. Neither the stack nor the host is called under it.
     StripedLock lock_;
+    /// The calls that use this session, which it waits for when it ends. Those of another session never delay it.
+    CallTracker calls_;
 };
 
 /// Keeps a session alive for the length of one call. The last clean-up waits for it, so it is never stored.
