@@ -23,7 +23,7 @@ void Config::EnumerateNodes(const hox::OrlixURL& path, hox::Vector<hox::OrlixURL
     requireMachineRelative(path, "Path must be a machine relative URL with at least one component.");
     const Transaction transaction(session_);
     const rqs::Node start = root_.getNode(path);
-    Lineage lineage;
+    rqs::Lineage lineage;
     lineage.enter(start, 0);
     std::vector<Visit> pending;
     pushChildren(pending, start, 0);

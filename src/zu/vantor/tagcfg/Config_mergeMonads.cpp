@@ -55,7 +55,7 @@ public:
 
     Position& positionOf(const hox::WString& name) { return positions_[name]; }
     const rqs::Node& at(std::size_t position) const { return entries_[position].node; }
-    const Lineage& ancestry() const noexcept { return ancestry_; }
+    const rqs::Lineage& ancestry() const noexcept { return ancestry_; }
 
     /// Appends a child, which takes over `position` from the one that has it.
     void put(Position& position, rqs::Node child) {
@@ -96,7 +96,7 @@ private:
     };
 
     rqs::Node parent_;
-    Lineage ancestry_;
+    rqs::Lineage ancestry_;
     std::vector<Entry> entries_;
     std::map<hox::WString, Position> positions_;
 };

@@ -19,7 +19,7 @@ hox::Vector<hox::OrlixURL> monadPaths(const rqs::Process& process, bool ofTags) 
     pending.front().parentPath.setKind(hox::OrlixURL::Kind::LocalMachine);
 
     hox::Vector<hox::OrlixURL> paths;
-    Lineage lineage;
+    rqs::Lineage lineage;
     while (!pending.empty()) {
         auto [node, path] = std::move(pending.back());
         pending.pop_back();

@@ -1,7 +1,5 @@
 #include "zu/vantor/tagcfg/Nodes.h"
 
-#include "zu/vantor/config/rqs/RQSException.h"
-
 namespace zu::vantor::tagcfg {
 
 rqs::ObjectType requireType(const rqs::Object& object) {
@@ -10,7 +8,7 @@ rqs::ObjectType requireType(const rqs::Object& object) {
     return type;
 }
 
-rqs::ObjectType requireReplaceable(const rqs::Node& child, const Lineage& ancestry) {
+rqs::ObjectType requireReplaceable(const rqs::Node& child, const rqs::Lineage& ancestry) {
     const rqs::ObjectType type = requireType(child);
     if (type != rqs::ObjectType::Folder && type != rqs::ObjectType::Monad && type != rqs::ObjectType::Node) {
         raise(rqs::Object::TypeError());
@@ -73,18 +71,6 @@ rqs::Monad createMonad(rqs::Configuration& session, const hox::WString& name, co
     monad.setClassName(className);
     monad.setAttributes(attributes);
     return monad;
-}
-
-void Lineage::enter(const rqs::Node& node, std::size_t depth) {
-    ids_.resize(std::min(depth, ids_.size()));
-    requireOutside(node);
-    ids_.push_back(node.id());
-}
-
-void Lineage::requireOutside(const rqs::Node& node) const {
-    if (std::ranges::find(ids_, node.id()) != ids_.end()) {
-        raise(rqs::RQSException("A stored node is its own descendant", rqs::hresult::failure));
-    }
 }
 
 bool updateACL(rqs::Node& node, const security::ACL& acl) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "zu/vantor/config/rqs/Lineage.h"
 #include "zu/vantor/config/rqs/Monad.h"
 #include "zu/vantor/config/rqs/Vantor.h"
 
 #include <source_location>
-#include <vector>
 
 // What the operations on the tree share. A check raises at the place of its caller.
 
@@ -16,25 +16,11 @@ namespace rqs = config::rqs;
 /// taken for something else would be deleted, or passed over for another.
 rqs::ObjectType requireType(const rqs::Object& object);
 
-/// The nodes on the way from where a walk down the tree began to where it is. A damaged store can list a node below
-/// itself, and a walk that took it at its word would never end.
-class Lineage {
-public:
-    /// Makes `node`, which lies `depth` below the start, the last. Raises `RQSException` where it is one of those above
-    /// it.
-    void enter(const rqs::Node& node, std::size_t depth);
-    /// Raises `RQSException` where `node` is one of them.
-    void requireOutside(const rqs::Node& node) const;
-
-private:
-    std::vector<hox::Guid> ids_;
-};
-
 /// The type of a child that is to be deleted to make room for another of its name. Raises `TypeError` unless it is a
 /// folder, a monad or a bare node: a damaged store can list any object as a child, and deleting a process or a project
 /// would take what lies beyond the parent. Raises `RQSException` where it is one of `ancestry`, the parent's, which
 /// would go with it.
-rqs::ObjectType requireReplaceable(const rqs::Node& child, const Lineage& ancestry);
+rqs::ObjectType requireReplaceable(const rqs::Node& child, const rqs::Lineage& ancestry);
 
 /// Raises `InvalidArgument2` with `detail` unless the path is of this machine's kind and has a segment.
 void requireMachineRelative(const hox::OrlixURL& path, const char* detail,
@@ -56,11 +42,11 @@ ListedNode getListedNode(const rqs::Vantor& root, const hox::OrlixURL& path);
 /// A process or folder, and the nodes that its path leads through, itself the last.
 struct Container {
     rqs::Node node;
-    Lineage ancestry;
+    rqs::Lineage ancestry;
 };
 
 /// The process or folder at `path`. Any other node raises `InvalidArgument2` with `detail`; otherwise raises as
-/// `Vantor::getNode`, or as `Lineage::enter` for a path that goes round in a circle.
+/// `Vantor::getNode`, or as `rqs::Lineage::enter` for a path that goes round in a circle.
 Container getContainer(const rqs::Vantor& root, const hox::OrlixURL& path, const char* detail,
                        std::source_location at = std::source_location::current());
 

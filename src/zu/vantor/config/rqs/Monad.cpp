@@ -33,9 +33,9 @@ void Monad::setConnections(std::span<const Connection> connections) {
     setReferenceArray(stored(), property::monad::connections, connections);
 }
 
-void Monad::deleteAsMonad(Lineage& lineage) {
+void Monad::deleteAsMonad(Lineage& lineage, std::size_t depth) {
     deleteEach(getConnections());
-    deleteAsNode(lineage);
+    deleteAsNode(lineage, depth);
 }
 
 } // namespace zu::vantor::config::rqs

@@ -26,7 +26,7 @@ private:
     friend Object;
 
     /// Deletes the connections and then the node.
-    void deleteAsMonad(Lineage& lineage);
+    void deleteAsMonad(Lineage& lineage, std::size_t depth);
 };
 
 } // namespace zu::vantor::config::rqs

@@ -1,6 +1,7 @@
 #include "zu/vantor/config/rqs/Node.h"
 
 #include "zu/vantor/config/rqs/Accessors.h"
+#include "zu/vantor/config/rqs/Lineage.h"
 #include "zu/vantor/config/rqs/ObjectLists.h"
 #include "zu/vantor/config/rqs/RQSException.h"
 
@@ -90,14 +91,10 @@ hox::OrlixURL Node::getURL() const {
     return url;
 }
 
-void Node::deleteAsNode(Lineage& lineage) {
+void Node::deleteAsNode(Lineage& lineage, std::size_t depth) {
     // Else a circle would recurse until the stack ran out.
-    if (std::ranges::find(lineage, id()) != lineage.end()) {
-        raise(RQSException("A stored node is its own descendant", hresult::failure));
-    }
-    lineage.push_back(id());
-    for (Node& child : getChildren()) child.deleteRecursive(lineage);
-    lineage.pop_back();
+    lineage.enter(*this, depth);
+    for (Node& child : getChildren()) child.deleteRecursive(lineage, depth + 1);
     remove();
 }
 

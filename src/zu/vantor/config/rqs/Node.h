@@ -50,8 +50,8 @@ public:
 protected:
     friend Object;
 
-    /// Deletes the children and then this node, which `lineage` must not hold yet.
-    void deleteAsNode(Lineage& lineage);
+    /// Deletes the children and then this node, which lies `depth` below the start of `lineage`.
+    void deleteAsNode(Lineage& lineage, std::size_t depth);
 };
 
 /// A node that groups others under a name.

@@ -2,6 +2,7 @@
 
 #include "zu/hox/ReleaseAssert.h"
 #include "zu/vantor/config/rqs/Configuration.h"
+#include "zu/vantor/config/rqs/Lineage.h"
 #include "zu/vantor/config/rqs/Monad.h"
 #include "zu/vantor/config/rqs/RQSException.h"
 #include "zu/vantor/config/rqs/Schema.h"
@@ -69,15 +70,15 @@ void Object::remove() {
 
 void Object::deleteRecursive() {
     Lineage lineage;
-    deleteRecursive(lineage);
+    deleteRecursive(lineage, 0);
 }
 
-void Object::deleteRecursive(Lineage& lineage) {
+void Object::deleteRecursive(Lineage& lineage, std::size_t depth) {
     switch (getType()) {
     case ObjectType::Node:
     case ObjectType::Process:
-    case ObjectType::Folder: Node(*this).deleteAsNode(lineage); break;
-    case ObjectType::Monad: Monad(*this).deleteAsMonad(lineage); break;
+    case ObjectType::Folder: Node(*this).deleteAsNode(lineage, depth); break;
+    case ObjectType::Monad: Monad(*this).deleteAsMonad(lineage, depth); break;
     case ObjectType::Project: Project(*this).deleteAsProject(); break;
     case ObjectType::Vantor: Vantor(*this).deleteAll(); break;
     case ObjectType::Connection:

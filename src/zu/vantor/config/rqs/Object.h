@@ -5,11 +5,12 @@
 #include "zu/hox/exception/Exception.h"
 #include "zu/vantor/config/rqs/Interfaces.h"
 
-#include <vector>
+#include <cstddef>
 
 namespace zu::vantor::config::rqs {
 
 class Configuration;
+class Lineage;
 
 enum class ObjectType : std::uint32_t {
     /// Of a class that this library does not know.
@@ -58,10 +59,8 @@ public:
     void deleteRecursive();
 
 protected:
-    /// The identifiers of the nodes whose deletion is under way, outermost first.
-    using Lineage = std::vector<hox::Guid>;
-
-    void deleteRecursive(Lineage& lineage);
+    /// The same, for an object `depth` below where the deletion began, whose way down is `lineage`.
+    void deleteRecursive(Lineage& lineage, std::size_t depth);
 
     /// Raises `InvalidOperation` for an emptied handle.
     IrqsObject& stored() const;
