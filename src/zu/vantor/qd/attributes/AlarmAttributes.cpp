@@ -150,7 +150,11 @@ void showAlarm(AttributeList& attributes, const StoredAttributes& alarm) {
     show(headFields);
     attributes.set(kind.fieldName(ackType), ack ? ack->text : autoAck.text);
     show(tailFields);
-    show(kind.ownFields);
+    // Only an alarm that has a program or the custom type is shown the field: written back, even an empty one would
+    // give it both.
+    if (kind.code != Code::Custom || alarm.isStored(Id::CustomVI) || alarm.is(Id::AlarmType, Code::Custom)) {
+        show(kind.ownFields);
+    }
 }
 
 } // namespace

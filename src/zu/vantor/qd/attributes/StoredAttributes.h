@@ -18,6 +18,11 @@ public:
     /// Where the layout has defaults, an attribute with a default is always there.
     bool has(AttributeId id) const { return HasAttribute(dictionary_, id, version_); }
     VarData get(AttributeId id) const { return GetAttribute(dictionary_, id, version_); }
+    /// Whether the set holds an entry, whatever the defaults.
+    bool isStored(AttributeId id) const {
+        if (version_ == attributesVersion::none || version_ == attributesVersion::nameKeyed) return has(id);
+        return dictionary_.hasEntry(toVarData(id));
+    }
 
     /// What the field of an attribute shows. The layout that is keyed by names has no defaults, and its writers left
     /// out many values that equal them; such a value is shown as the default, which the writer again leaves out.

@@ -125,6 +125,26 @@ TEST(Reading, ShowsTheAlarmsThatSuitTheTypeAsDisabledUnlessTheyAreStored) {
               "HiHi:Description=;HiHi:AllowLog=True;HiHi:Limit=95.5;HiHi:Deadband=0.01;");
 }
 
+TEST(Reading, ShowsTheProgramOfACustomAlarmOnlyWhereItHasOne) {
+    // Written back, the field gives the alarm a type and a program.
+    const std::pair<VarData, const char*> cases[] = {
+        {dictionaryOf({{10001.0, L"x"}}), "Name=x;Priority=1;AckType=Auto;Area=;Description=;AllowLog=True;"},
+        {dictionaryOf({{211.0, L""}}), "Name=;Priority=1;AckType=Auto;Area=;Description=;AllowLog=True;VIPath=;"},
+        {dictionaryOf({{201.0, 20009.0}}), "Name=;Priority=1;AckType=Auto;Area=;Description=;AllowLog=True;VIPath=;"},
+        {dictionaryOf({{201.0, 20009.0}, {211.0, L"c:\\a.vi"}}),
+         "Name=;Priority=1;AckType=Auto;Area=;Description=;AllowLog=True;VIPath=c:\\a.vi;"},
+    };
+    for (auto [alarm, fields] : cases) {
+        alarm.setEntry(58.0, 20009.0);
+        const VariablePages variable = readCurrent({{104.0, 0.0}, {10000.0, dictionaryOf({{20009.0, alarm}})}});
+        EXPECT_EQ(fieldsOf(variable, "Alarming:Custom:"), std::string("Enabled=True;") + fields) << spell(alarm);
+    }
+    const VarData older = dictionaryOf({{L"__hidden__alarmType", L"Custom"}, {L"AlarmType", L"Custom"}});
+    const VariablePages variable =
+        read(dictionaryOf({{L"Prototype", 0.0}, {L"Alarms", dictionaryOf({{L"Custom", older}})}}));
+    EXPECT_EQ(fieldsOf(variable, "Alarming:Custom:VIPath"), "=;");
+}
+
 TEST(Reading, RefusesWhatNoFieldCanShow) {
     const auto refusal = [](double id, const VarData& value) {
         return messageOf<std::exception>([&] { readCurrent({{id, value}}); });
