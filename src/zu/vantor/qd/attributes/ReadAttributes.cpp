@@ -151,7 +151,9 @@ private:
         list(title);
     }
 
-    /// Older writers kept only the limits that they had computed from the sizes, and always under their ids.
+    /// Older writers kept only the limits that they had computed from the sizes, and always under their ids. So does
+    /// the writer for buffering without sizes, which it computes as if each were 1: where buffering is on, a size of 1
+    /// is left out, so that writing the page back stores no size that was not stored.
     bool bufferSizesFromLimits() {
         using namespace pages::network;
         const StoredAttributes limits = set_.inLayout(attributesVersion::current);
@@ -160,12 +162,16 @@ private:
         const auto values = static_cast<std::uint32_t>(limits.get(Id::BufferValueLimit).toInt64());
         const auto bytes = static_cast<std::uint32_t>(limits.get(Id::BufferSizeLimit).toInt64());
         const std::uint32_t valueSize = prototype_.serializedSize(VarData::Form::Compact);
+        const bool isUsed = isOn(Id::UseBuffering, hasValues || hasBytes);
+        const auto putSize = [&](const Field& field, const VarData& size) {
+            if (!isUsed || size.compare(1.0) != 0) put(field, size);
+        };
 
         const bool isText = prototype_.kind() == Kind::AnsiString;
         const bool isScalar = prototype_.kind() == Kind::Number || prototype_.kind() == Kind::Boolean;
-        if (hasValues && (isText || isScalar)) put(bufferSize, limits.get(Id::BufferValueLimit));
-        if (hasBytes && isText && values != 0) put(elementSize, static_cast<double>(bytes / values - valueSize));
-        if (hasBytes && isScalar && !hasValues) put(bufferSize, static_cast<double>(bytes / valueSize));
+        if (hasValues && (isText || isScalar)) putSize(bufferSize, limits.get(Id::BufferValueLimit));
+        if (hasBytes && isText && values != 0) putSize(elementSize, static_cast<double>(bytes / values - valueSize));
+        if (hasBytes && isScalar && !hasValues) putSize(bufferSize, static_cast<double>(bytes / valueSize));
         return hasValues || hasBytes;
     }
 

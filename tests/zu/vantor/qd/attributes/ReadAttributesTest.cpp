@@ -95,6 +95,13 @@ TEST(Reading, WorksBufferSizesOutFromTheLimitsOfOlderWriters) {
     EXPECT_EQ(sizes({{104.0, ""}, {113.0, 0.0}, {114.0, 50.0}}), "BuffSize=0;UseBuffering=True;");
     EXPECT_EQ(sizes({{104.0, ""}, {114.0, 50.0}}), "UseBuffering=True;");
     EXPECT_EQ(sizes({{104.0, vectorOf({0.0})}, {113.0, 10.0}}), "UseBuffering=True;");
+
+    // Where buffering is on, a size of 1 is what leaving the field out gives, so it is left out.
+    EXPECT_EQ(sizes({{104.0, 0.0}, {113.0, 1.0}, {114.0, 16.0}, {116.0, true}}), "UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, 0.0}, {114.0, 16.0}}), "UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 1.0}, {114.0, 13.0}}), "UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 5.0}, {114.0, 65.0}}), "BuffSize=5;UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, 0.0}, {113.0, 1.0}, {116.0, false}}), "BuffSize=1;UseBuffering=False;");
 }
 
 TEST(Reading, MakesTheSourceAbsolute) {
