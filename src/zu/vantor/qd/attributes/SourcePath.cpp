@@ -7,13 +7,21 @@ using Kind = OrlixURL::Kind;
 
 OrlixURL storedSourcePath(const OrlixURL& source, const OrlixURL& parent, OrlixURL::ResolutionCache& cache) {
     if (source.kind() == Kind::Rooted || source.kind() == Kind::Relative) return source;
-    OrlixURL stored = OrlixURL::makeRelative(source, parent, /*resolve=*/true, &cache);
-    if (stored.kind() != Kind::Relative) return stored;
+    const OrlixURL shortest = OrlixURL::makeRelative(source, parent, /*resolve=*/true, &cache);
+    if (shortest.kind() != Kind::Rooted && shortest.kind() != Kind::Relative) return shortest;
 
-    // That path starts where the two part ways, or is empty, whereas a stored one starts inside the parent. It would
-    // never lead back to the source.
+    // The source is in the parent's process. A relative path that makeRelative gives starts where the two part ways,
+    // not inside the parent, and so would lead elsewhere; the path from the parent follows the folder when it is moved
+    // or renamed, but only where it leads back to the source (not for the parent itself, nor for a member of one of
+    // its items).
     const OrlixURL::Segment* const process = source.begin() + (source.kind() == Kind::Network ? 1 : 0);
-    return OrlixURL(process + 1, source.end(), Kind::Rooted);
+    const OrlixURL rooted(process + 1, source.end(), Kind::Rooted);
+    const std::uint32_t depth = parent.size() - machineAndProcess;
+    if (rooted.size() <= depth) return rooted;
+    const OrlixURL relative(rooted.begin() + depth, rooted.end(), Kind::Relative);
+    const bool leadsBack =
+        absoluteSourcePath(relative, parent).toString() == absoluteSourcePath(rooted, parent).toString();
+    return leadsBack ? relative : rooted;
 }
 
 OrlixURL absoluteSourcePath(const OrlixURL& stored, const OrlixURL& parent) {

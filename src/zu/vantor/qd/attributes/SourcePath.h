@@ -7,7 +7,8 @@
 
 namespace zu::vantor::qd {
 
-/// The form to store. A rooted or a relative path is stored as it was given.
+/// The form to store. In the parent's process that is the path from the parent where it leads back to the source, else
+/// the path from the root of the process. A rooted or a relative path is stored as it was given.
 hox::OrlixURL storedSourcePath(const hox::OrlixURL& source, const hox::OrlixURL& parent,
                                hox::OrlixURL::ResolutionCache& cache);
 

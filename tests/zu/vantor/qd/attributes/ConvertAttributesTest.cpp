@@ -155,14 +155,22 @@ TEST_F(Converting, MakesAnEntryForEachAlarmThatIsMoreThanDisabled) {
 }
 
 TEST_F(Converting, StoresASourceWithoutWhatItSharesWithTheParent) {
+    // A path from the parent follows it when it moves; the path from the root of the process serves where that would
+    // lead elsewhere.
     const std::pair<const char*, std::string> cases[] = {
         {R"(\\far\p\v)", R"(\\far\p\v)"}, {R"(\\h\q\v)", R"(\\.\q\v)"},
-        {R"(\\alias\p\x\v)", R"(\x\v)"},  {R"(\\h\p\a\b\v)", R"(\a\b\v)"},
+        {R"(\\alias\p\x\v)", R"(\x\v)"},  {R"(\\h\p\a\b\v)", "v"},
+        {R"(\\alias\p\A\B\c.v)", "c.v"},  {R"(\\h\p\a\b\c\v)", R"(c\v)"},
+        {R"(\\h\p\a\b.v)", R"(\a\b.v)"},  {R"(\\h\p\a.b\v)", R"(\a.b\v)"},
+        {R"(\\h\p\a\b)", R"(\a\b)"},      {R"(\\h\p\a)", R"(\a)"},
         {R"(\\h\p\a\x\v)", R"(\a\x\v)"},  {R"(\\h\p\a.b)", R"(\a.b)"},
         {R"(..\v)", R"(..\v)"},           {R"(\v)", R"(\v)"},
     };
     for (const auto& [source, path] : cases) EXPECT_EQ(stored({{"Network:URL", source}}), "{101:L\"" + path + "\"}");
     EXPECT_EQ(stored({{"Network:URL", ""}}), "{}");
+
+    VarData set = convert({{"Network:URL", R"(\\h\p\v)"}}, {"Network"}, LR"(\\h\p)");
+    EXPECT_EQ(spell(set.getEntry(101.0)), R"(L"v")");
 }
 
 TEST_F(Converting, SaysWhereTheFaultLies) {
