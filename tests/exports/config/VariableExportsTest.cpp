@@ -1,5 +1,6 @@
 #include "tests/exports/config/ConfigExportTest.h"
 #include "tests/orlix/bxstatic/Values.h"
+#include "tests/zu/vantor/qd/attributes/Spelling.h"
 #include "zu/hox/OrlixURL.h"
 #include "zu/vantor/qd/attributes/AttributeList.h"
 #include "zu/vantor/tagcfg/IConfig.h"
@@ -57,6 +58,14 @@ protected:
         result.pairs = readPairs.pairs();
         result.pages = readPages.texts();
         return result;
+    }
+
+    /// The attribute set that the store holds for the variable.
+    static std::string storedSet() {
+        zu_vantor_qd_Startup();
+        const VarData set = zu_vantor_qd_GetLocalIConfig()->getMonadAttributes(hox::OrlixURL(LR"(\\.\P\a\b\v)"));
+        zu_vantor_qd_Cleanup();
+        return spell(set);
     }
 
     /// Writes a variable with all pages and the first text of every field. Then edits each field in turn to its second.
@@ -178,6 +187,30 @@ TEST_F(Variables, EditingOneFieldOfAnyOtherTypeChangesNothingElse) {
                       {"Scaling:Type", "Bitwise", "Bitwise"},
                       {"Scaling:InvertMask", "4000000000", "0"},
                       {"Scaling:SelectMask", "7", "8"}});
+}
+
+TEST_F(Variables, WritingBackWhatWasReadStoresTheSameSet) {
+    const host::Variant text("");
+    const std::pair<Pairs, const host::Variant&> cases[] = {
+        {{{"Alarming:Custom:Name", "x"}}, number},
+        {{{"Alarming:Custom:Enabled", "True"}}, number},
+        {{{"Alarming:Custom:VIPath", ""}}, number},
+        {{{"Network:URL", "w"}}, number},
+        {{{"Network:URL", R"(\\localhost\P\a\b\c.m)"}}, number},
+        {{{"Network:UseBuffering", "True"}}, number},
+        {{{"Network:UseBuffering", "True"}}, text},
+        {{{"Network:UseBuffering", "False"}, {"Network:BuffSize", "1"}}, number},
+        {{{"Network:UseBuffering", "True"}, {"Network:BuffSize", "1"}, {"Network:ElemSize", "1"}}, text},
+    };
+    for (const auto& [fields, dataType] : cases) {
+        Pairs pairs{{"Name", "v"}};
+        pairs.insert(pairs.end(), fields.begin(), fields.end());
+        ASSERT_EQ(write(pairs, {"Network"}, dataType), 0);
+        const std::string first = storedSet();
+        const Variable shown = read();
+        ASSERT_EQ(write(shown.pairs, shown.pages, shown.dataType), 0);
+        EXPECT_EQ(storedSet(), first) << fields.front().first << " = " << fields.front().second;
+    }
 }
 
 TEST_F(Variables, AVariableOfTheLayoutKeyedByNamesIsWrittenBackAsItReads) {
