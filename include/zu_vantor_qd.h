@@ -404,9 +404,10 @@ void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, u
  *
  *   page                fields
  *   (none)              Name, which is required; Version and Type, which are only read
- *   Network             UseBuffering, BuffSize, ElemSize, PointsPerWaveform, UseBinding, URL, ProjectBinding,
- *                       ProjectPath, AccessType ("read only", "write only", "read/write"), SingleWriter; and OnScan and
- *                       ConnectionType ("UpFront"), which are read only when they are "False" and "UpFront"
+ *   Network             UseBuffering, BuffSize, ElemSize, PointsPerWaveform (a missing size is 1), UseBinding, URL,
+ *                       ProjectBinding, ProjectPath, AccessType ("read only", "write only", "read/write"),
+ *                       SingleWriter; and OnScan and ConnectionType ("UpFront"), which are read only when they are
+ *                       "False" and "UpFront"
  *   Initial Value       Value, for a number, a boolean or a string
  *   Logging             LogEvents, LogData; for a number other than a 64-bit integer ValueRes and Deadband; for a
  *                       string LogFormat ("String", "HOX 7.1 Text", "HOX 7.1 Blob")
@@ -430,7 +431,7 @@ void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, u
  *   BitArray            InvertMask, SelectMask, AlarmOn ("All", "Any")
  *   Boolean             AlarmOn ("High", "Low")
  *   ROC                 ROCChange, ROCTime in milliseconds
- *   Custom              VIPath
+ *   Custom              VIPath, which is read only where the alarm has a program or is stored as a custom one
  *   Status              none
  *
  * A boolean is true when it is "True" or "on". Numbers have a decimal point in every locale. Sizes, masks, Priority and
@@ -439,7 +440,9 @@ void zu_vantor_qd_GetBufferingSizes(QdVariant** variant, uint32_t bufferCount, u
 
 /** Creates the variable that the field "Name" names, or replaces its whole configuration. `parentUrl` is the absolute
  *  path of a process or folder. A variable that is written WITHOUT THE PAGE "Security" GETS THE DEFAULT LIST, which
- *  allows every host everything, whatever list it had. A child of that name that is no variable is deleted.
+ *  allows every host everything, whatever list it had. A child of that name that is no variable is deleted. A "URL" in
+ *  the parent's own process is stored as its path from the parent where it lies inside it, else from the root of the
+ *  process, so that it follows them when they are moved.
  *
  *  Nothing is stored when `error` has status 1 on entry, nor after a failure: 0x8ABC700A without "Name" or the page
  *  "Network"; 0x8ABC700F for a bad parent, choice or mask; 0x8ABC7034 for a bad number; 0x8ABC7004 for a malformed
