@@ -64,22 +64,25 @@ QDRTImportRecord::Address QDRTImportRecord::lookup(HostModule module, std::uint6
 
 // No thread ever waits here for another, so a caller may hold any lock, even the loader's.
 [[gnu::cold]] QDRTImportRecord::Address QDRTImportRecord::resolve(HostModule module, std::uint64_t key) noexcept {
+    // The slot comes first: a module that finds none ends the process for that, whether or not it has the function.
+    std::uint64_t version = version_;
+    Slot* const slot = slotFor(module);
+    const bool settled = !isBeingWritten(version) && version_ == version;
+    if (!slot && settled) {
+        endProcess("quadrelv.lib was unable to locate a suitable location to resolve ", name_,
+                   ". This may happen when too many instances of Quadrel have been loaded into the same process.");
+    }
+
     const auto address = reinterpret_cast<Address>(GetProcAddress(static_cast<HMODULE>(module), name_));
     if (!address) endProcess("quadrelv.lib could not locate ", name_, ".");
 
-    std::uint64_t version = version_;
-    Slot* const slot = slotFor(module);
-    // Should another thread be writing, this call has its address all the same, and a later one stores it.
-    if (isBeingWritten(version) || !version_.compare_exchange_strong(version, version + 1)) return address;
-    if (slot) {
-        slot->module = module;
-        slot->key = key;
-        slot->address = address;
-    }
+    // Should another thread have been writing, this call has its address all the same, and a later one stores it.
+    if (!slot || !settled || !version_.compare_exchange_strong(version, version + 1)) return address;
+    slot->module = module;
+    slot->key = key;
+    slot->address = address;
     ++version_;
-    if (slot) return address;
-    endProcess("quadrelv.lib was unable to locate a suitable location to resolve ", name_,
-               ". This may happen when too many instances of Quadrel have been loaded into the same process.");
+    return address;
 }
 
 QDRTImportRecord::Slot* QDRTImportRecord::slotFor(HostModule module) noexcept {

@@ -55,10 +55,11 @@ protected:
         return modules;
     }
 
-    void* callIn(const Module& module) {
-        SetQDRTModule(module.get());
+    void* callIn(HMODULE module) {
+        SetQDRTModule(module);
         return whoAmI();
     }
+    void* callIn(const Module& module) { return callIn(module.get()); }
 
     test::TemporaryFolder folder;
     const DWORD slot = TlsAlloc();
@@ -120,13 +121,18 @@ TEST_F(HostBinding, AnotherModuleAtTheSameHandleIsResolvedAfresh) {
 }
 
 TEST_F(HostBinding, ANinthModuleNeedsTheSlotOfOneThatWasUnloaded) {
+    constexpr const char* noSlot =
+        "Fatal Error \\(2010\\): quadrelv.lib was unable to locate a suitable location to resolve \"WhoAmI\". "
+        "This may happen when too many instances of Quadrel have been loaded into the same process.$";
+    const HMODULE lacksTheFunction = GetModuleHandleW(L"kernel32.dll");
     std::vector<Module> modules = loadMany(9);
     for (int i = 0; i < 8; ++i) callIn(modules[i]);
-    EXPECT_EXIT(callIn(modules[8]), testing::ExitedWithCode(1),
-                "Fatal Error \\(2010\\): quadrelv.lib was unable to locate a suitable location to resolve \"WhoAmI\". "
-                "This may happen when too many instances of Quadrel have been loaded into the same process.$");
+    EXPECT_EXIT(callIn(modules[8]), testing::ExitedWithCode(1), noSlot);
+    EXPECT_EXIT(callIn(lacksTheFunction), testing::ExitedWithCode(1), noSlot);
 
     modules.erase(modules.begin() + 3);
+    EXPECT_EXIT(callIn(lacksTheFunction), testing::ExitedWithCode(1),
+                "Fatal Error \\(2010\\): quadrelv.lib could not locate \"WhoAmI\".$");
     for (const Module& module : modules) EXPECT_EQ(callIn(module), module.get());
 }
 
