@@ -154,6 +154,11 @@ TEST_F(QDVariant, RefusesToReadTypesThatHaveNoValueOrNoPlace) {
     const Input cases[] = {
         {{4, 0x0004}},
         {{4, 0x0008}},
+        {{2, 0x0008}},
+        // A record too short for its type part is refused for what that part holds.
+        {{4, 0x0030, 0, 0}},
+        {{4, 0x0040, 2, 0xFFFF, 0xFFFF, 4, 0x000A}},
+        {{10, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0008}},
         {{8, 0x0030, 0xFFFF, 0x0010}},
         {{14, 0x0040, 2, 0xFFFF, 0xFFFF, 4, 0x000A}},
         {{14, 0x0040, 1, 0x0000, 0xFFFF, 4, 0x000A}},
@@ -177,6 +182,9 @@ TEST_F(QDVariant, RefusesMalformedLengthsAndCountsThatNothingBacks) {
         {{5, 0x0003, 0}},
         {{20, 0x0003, 0, 0, 0, 0}},
         {{6, 0x4021, 0x0261, 0x6200}},
+        {{4, 0x0030, 0xFFFF}},
+        {{4, 0x0030, 0xFFFF, 0xFFFF}, "00000001 61"},
+        {{10, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0003}},
         {{4, 0x000A}, "00000000"},
         {text, "FFFFFFFF 61"},
         {arrayOf({4, 0x0005}), "80000000"},
