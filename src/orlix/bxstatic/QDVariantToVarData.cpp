@@ -17,8 +17,9 @@ using exception::UnableToConvert;
 using Context = QDVariantContext;
 using Tag = VarData::Tag;
 
-/// How many values without data an input may hold beyond one for each of its bytes. An array of them costs the sender
-/// nothing, whatever its count.
+/// How many values that carry no data (void, an empty array, a cluster of such) a read may make beyond one for each
+/// byte that its other values carry. An array of them costs the sender four bytes, whatever its count. The bound
+/// looks only at what the value itself holds, so the flattened form written for any value read here reads back.
 constexpr std::size_t unbackedValueAllowance = 4096;
 
 [[noreturn]] void cutShort() {
@@ -90,19 +91,17 @@ struct Named {
 /// Walks records and the data that they describe. `depth` is the number of containers around what is being read.
 class Reader {
 public:
-    Reader(ByteView data, std::size_t descriptorBytes, bool wideText)
-        : data_(data, cutShort), unbackedValuesLeft_(unbackedValueAllowance + descriptorBytes + data.size()),
-          wideText_(wideText) {}
+    Reader(ByteView data, bool wideText) : data_(data, cutShort), dataSize_(data.size()), wideText_(wideText) {}
 
     Named walkRecord(Words& words, Context context, std::uint32_t depth) {
         if (depth > maxNestingDepth) raise(SyntaxError());
         const RecordBounds record(words);
         const std::uint16_t typeWord = words.read();
         const auto type = static_cast<QdTypeCode>(typeWord & typeCodeMask);
-        const std::size_t dataBefore = data_.remaining();
+        const std::size_t carriedBefore = carried();
 
         Named result{readValue(type, words, context, depth), {}};
-        if (data_.remaining() == dataBefore && unbackedValuesLeft_-- == 0) raise(SyntaxError());
+        if (carried() == carriedBefore && ++unbackedValues_ > unbackedValueAllowance + carried()) raise(SyntaxError());
         if (typeWord & nameFlag) result.name = readName(words);
         record.leave(words);
         return result;
@@ -129,6 +128,10 @@ private:
         default: raise(UnableToConvert());
         }
     }
+
+    /// The data bytes read so far that belong to a value, which the count of an empty array does not: that reads as
+    /// the null value, whose own form is a void without data.
+    std::size_t carried() const { return dataSize_ - data_.remaining() - emptyArrayBytes_; }
 
     template <Number T>
     T read() {
@@ -165,6 +168,7 @@ private:
         const std::size_t element = words.offset();
         if (count == 0) {
             // Its name, if any, follows the element record, which is not read for want of an element.
+            emptyArrayBytes_ += sizeof count;
             RecordBounds(words).leave(words);
             return {};
         }
@@ -219,7 +223,9 @@ private:
     }
 
     ByteReader data_;
-    std::size_t unbackedValuesLeft_;
+    std::size_t dataSize_;
+    std::size_t emptyArrayBytes_ = 0;
+    std::size_t unbackedValues_ = 0;
     bool wideText_;
 };
 
@@ -229,7 +235,7 @@ VarData QDVariantToVarData(std::span<const std::uint16_t> descriptor, ByteView d
                            bool wideText, String* name) {
     Words words({reinterpret_cast<const std::uint8_t*>(descriptor.data()), descriptor.size_bytes()},
                 std::endian::native);
-    Reader reader(data, descriptor.size_bytes(), wideText);
+    Reader reader(data, wideText);
     Named result = reader.walkRecord(words, context, 0);
     if (name && result.name) name->assign(*result.name);
     return std::move(result.value);

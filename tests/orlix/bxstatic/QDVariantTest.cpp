@@ -201,6 +201,46 @@ TEST_F(QDVariant, RefusesMalformedLengthsAndCountsThatNothingBacks) {
     }
 }
 
+TEST_F(QDVariant, BoundsValuesWithoutDataByWhatTheValueCarriesAndSoReadsItsOwnWrittenForm) {
+    // One element holding voids: the two counts carry eight bytes, which with 4096 allow 4104 voids. What lies around
+    // the value buys it none: unused data, a spare word, or empty arrays, which read as voids and are written so.
+    const Words exact{24, 0x0040, 1, 0xFFFF, 0xFFFF, 14, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0000};
+    const Words padded{26, 0x0040, 1, 0xFFFF, 0xFFFF, 14, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0000, 0xEEEE};
+    const Words emptyArrays = arrayOf(arrayOf(arrayOf({4, 0x000A})));
+    const std::string manyEmptyArrays = [] {
+        std::string counts;
+        for (int i = 0; i < 4104; ++i) counts += "00000000";
+        return counts;
+    }();
+    const struct {
+        Words descriptor;
+        std::string data;
+        bool isRead;
+    } cases[] = {
+        {exact, "00000001 00001008", true},
+        {exact, "00000001 00001008 EE", true},
+        {padded, "00000001 00001008", true},
+        {emptyArrays, "00000001 00001008" + manyEmptyArrays, true},
+        {exact, "00000001 00001009", false},
+        {exact, "00000001 00001009 EE", false},
+        {exact, "00000001 00001021 EE", false},
+        {padded, "00000001 00001009", false},
+        {emptyArrays, "00000001 00001009 00000000" + manyEmptyArrays, false},
+    };
+    for (const auto& [descriptor, data, isRead] : cases) {
+        SCOPED_TRACE(data.substr(0, 20));
+        if (!isRead) {
+            EXPECT_THROW(read(descriptor, data), SyntaxError);
+            continue;
+        }
+        const VarData value = read(descriptor, data);
+        const auto [words, bytes] = flattened(value);
+        EXPECT_EQ(words, exact);
+        EXPECT_EQ(toHex(bytes), "00 00 00 01 00 00 10 08");
+        EXPECT_EQ(bodyOf(QDVariantToVarData(words, bytes)), bodyOf(value));
+    }
+}
+
 TEST_F(QDVariant, RefusesMoreThan256LevelsOfNesting) {
     const auto repeated = [](const std::string& piece, int count) {
         std::string result;
