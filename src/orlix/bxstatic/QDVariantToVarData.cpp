@@ -17,50 +17,69 @@ using exception::UnableToConvert;
 using Context = QDVariantContext;
 using Tag = VarData::Tag;
 
-/// How many values without data an input may hold beyond one for each of its bytes. An array of them costs the sender
-/// nothing, whatever its count.
+/// How many values that carry no data (void, an empty array, a cluster of such) a read may make beyond one for each
+/// byte that its other values carry. An array of them costs the sender four bytes, whatever its count. The bound
+/// looks only at what the value itself holds, so the flattened form written for any value read here reads back.
 constexpr std::size_t unbackedValueAllowance = 4096;
 
 [[noreturn]] void cutShort() {
     raise(SyntaxError());
 }
 
-/// A cursor over descriptor words, which are native at the top level and big-endian inside the data.
+/// A cursor over the words of one descriptor, which are native at the top level and big-endian inside the data. It
+/// can go back, since every element of an array is read from the one record.
 class Words {
 public:
-    Words(ByteReader in, std::endian order) : in_(in), order_(order) {}
+    Words(ByteView descriptor, std::endian order) : all_(descriptor), rest_(descriptor, cutShort), order_(order) {}
 
-    /// Takes a whole record from `in`, and returns what follows its length.
-    static Words takeRecord(ByteReader& in, std::endian order) {
-        const std::uint16_t length = read(in, order);
-        if (length < sizeof length || length % sizeof length != 0) raise(SyntaxError());
-        return {in.takeReader(length - sizeof length), order};
+    std::size_t offset() const { return all_.size() - rest_.remaining(); }
+    std::size_t remainingFrom(std::size_t offset) const { return all_.size() - offset; }
+
+    /// `offset` lies within the descriptor.
+    void moveTo(std::size_t offset) { rest_ = ByteReader(all_.subspan(offset), cutShort); }
+
+    std::uint16_t read() {
+        return order_ == std::endian::big ? rest_.read<std::uint16_t, std::endian::big>() : rest_.read<std::uint16_t>();
     }
-
-    Words takeRecord() { return takeRecord(in_, order_); }
-    std::uint16_t read() { return read(in_, order_); }
 
 private:
-    static std::uint16_t read(ByteReader& in, std::endian order) {
-        return order == std::endian::big ? in.read<std::uint16_t, std::endian::big>() : in.read<std::uint16_t>();
-    }
-
-    ByteReader in_;
+    ByteView all_;
+    ByteReader rest_;
     std::endian order_;
 };
 
-std::string readName(Words& record) {
+/// Where the record that starts at the cursor ends, once its length word is read. The rest of the record is read up to
+/// the end of the descriptor rather than of that length, so that a record too short for its type part is refused for
+/// what that part holds; `leave` then holds the length against what was read.
+class RecordBounds {
+public:
+    explicit RecordBounds(Words& words) : start_(words.offset()), length_(words.read()) {
+        if (length_ < sizeof length_ || length_ > words.remainingFrom(start_)) raise(SyntaxError());
+    }
+
+    /// Moves the cursor to the end of the record.
+    void leave(Words& words) const {
+        if (length_ % sizeof length_ != 0 || start_ + length_ < words.offset()) raise(SyntaxError());
+        words.moveTo(start_ + length_);
+    }
+
+private:
+    std::size_t start_;
+    std::uint16_t length_;
+};
+
+std::string readName(Words& words) {
     std::string counted;
     do {
-        const std::uint16_t word = record.read();
+        const std::uint16_t word = words.read();
         counted += {static_cast<char>(word >> CHAR_BIT), static_cast<char>(word)};
     } while (counted.size() <= static_cast<std::uint8_t>(counted.front()));
     return counted.substr(1, static_cast<std::uint8_t>(counted.front()));
 }
 
-void requireVariableSize(Words& record) {
-    const std::uint16_t high = record.read();
-    const std::uint16_t low = record.read();
+void requireVariableSize(Words& words) {
+    const std::uint16_t high = words.read();
+    const std::uint16_t low = words.read();
     if (high != variableSize || low != variableSize) raise(UnableToConvert());
 }
 
@@ -72,24 +91,24 @@ struct Named {
 /// Walks records and the data that they describe. `depth` is the number of containers around what is being read.
 class Reader {
 public:
-    Reader(ByteView data, std::size_t descriptorBytes, bool wideText)
-        : data_(data, cutShort), unbackedValuesLeft_(unbackedValueAllowance + descriptorBytes + data.size()),
-          wideText_(wideText) {}
+    Reader(ByteView data, bool wideText) : data_(data, cutShort), dataSize_(data.size()), wideText_(wideText) {}
 
-    Named walkRecord(Words record, Context context, std::uint32_t depth) {
+    Named walkRecord(Words& words, Context context, std::uint32_t depth) {
         if (depth > maxNestingDepth) raise(SyntaxError());
-        const std::uint16_t typeWord = record.read();
+        const RecordBounds record(words);
+        const std::uint16_t typeWord = words.read();
         const auto type = static_cast<QdTypeCode>(typeWord & typeCodeMask);
-        const std::size_t dataBefore = data_.remaining();
+        const std::size_t carriedBefore = carried();
 
-        Named result{readValue(type, record, context, depth), {}};
-        if (data_.remaining() == dataBefore && unbackedValuesLeft_-- == 0) raise(SyntaxError());
-        if (typeWord & nameFlag) result.name = readName(record);
+        Named result{readValue(type, words, context, depth), {}};
+        if (carried() == carriedBefore && ++unbackedValues_ > unbackedValueAllowance + carried()) raise(SyntaxError());
+        if (typeWord & nameFlag) result.name = readName(words);
+        record.leave(words);
         return result;
     }
 
 private:
-    VarData readValue(QdTypeCode type, Words& record, Context context, std::uint32_t depth) {
+    VarData readValue(QdTypeCode type, Words& words, Context context, std::uint32_t depth) {
         switch (type) {
         case QdTypeCode::Void: return {};
         case QdTypeCode::I8: return readScalar<std::int8_t>(Tag::Int8);
@@ -101,14 +120,18 @@ private:
         case QdTypeCode::F32: return readScalar<float>(Tag::Float);
         case QdTypeCode::F64: return readScalar<double>(Tag::Double);
         case QdTypeCode::Boolean: return read<std::uint8_t>() != 0;
-        case QdTypeCode::String: requireVariableSize(record); return readString();
-        case QdTypeCode::Array: return readArray(record, context, depth);
-        case QdTypeCode::Cluster: return readCluster(record, context, depth);
+        case QdTypeCode::String: requireVariableSize(words); return readString();
+        case QdTypeCode::Array: return readArray(words, context, depth);
+        case QdTypeCode::Cluster: return readCluster(words, context, depth);
         case QdTypeCode::Variant: return readNestedVariant(context, depth);
         case QdTypeCode::Measurement: return readTime();
         default: raise(UnableToConvert());
         }
     }
+
+    /// The data bytes read so far that belong to a value, which the count of an empty array does not: that reads as
+    /// the null value, whose own form is a void without data.
+    std::size_t carried() const { return dataSize_ - data_.remaining() - emptyArrayBytes_; }
 
     template <Number T>
     T read() {
@@ -138,22 +161,31 @@ private:
         return VarData(AbsTime{.fraction = fraction, .seconds = seconds});
     }
 
-    VarData readArray(Words& record, Context context, std::uint32_t depth) {
-        if (record.read() != vectorDimensions) raise(UnableToConvert());
-        requireVariableSize(record);
+    VarData readArray(Words& words, Context context, std::uint32_t depth) {
+        if (words.read() != vectorDimensions) raise(UnableToConvert());
+        requireVariableSize(words);
         const std::uint32_t count = readCount();
-        const Words element = record.takeRecord();
+        const std::size_t element = words.offset();
+        if (count == 0) {
+            // Its name, if any, follows the element record, which is not read for want of an element.
+            emptyArrayBytes_ += sizeof count;
+            RecordBounds(words).leave(words);
+            return {};
+        }
 
         VarData vector;
-        for (std::uint32_t i = 0; i < count; ++i) vector.setElement(i, walkRecord(element, context, depth + 1).value);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            words.moveTo(element);
+            vector.setElement(i, walkRecord(words, context, depth + 1).value);
+        }
         return vector;
     }
 
-    VarData readCluster(Words& record, Context context, std::uint32_t depth) {
+    VarData readCluster(Words& words, Context context, std::uint32_t depth) {
         if (context != Context::Cluster) raise(UnableToConvert());
         VarData dictionary = VarData::makeDictionary();
-        for (std::uint16_t count = record.read(); count > 0; --count) {
-            Named element = walkRecord(record.takeRecord(), Context::Cluster, depth + 1);
+        for (std::uint16_t count = words.read(); count > 0; --count) {
+            Named element = walkRecord(words, Context::Cluster, depth + 1);
             if (!element.name || element.name->empty()) raise(UnableToConvert());
             dictionary.setEntry(text(*element.name), std::move(element.value));
         }
@@ -172,7 +204,10 @@ private:
         if (total < sizeof total) raise(SyntaxError());
         data_.require(total - sizeof total);
 
-        VarData value = walkRecord(Words::takeRecord(data_, std::endian::big), Context::Variant, depth).value;
+        // The descriptor's first word is its own length in bytes.
+        const std::uint16_t descriptorBytes = ByteReader(data_).read<std::uint16_t, std::endian::big>();
+        Words words(data_.take(descriptorBytes / 2 * 2), std::endian::big);
+        VarData value = walkRecord(words, Context::Variant, depth).value;
         std::uint32_t attributeCount = readCount();
         if (!value.isNull()) {
             if (attributeCount != 0) raise(UnableToConvert());
@@ -188,7 +223,9 @@ private:
     }
 
     ByteReader data_;
-    std::size_t unbackedValuesLeft_;
+    std::size_t dataSize_;
+    std::size_t emptyArrayBytes_ = 0;
+    std::size_t unbackedValues_ = 0;
     bool wideText_;
 };
 
@@ -196,9 +233,10 @@ private:
 
 VarData QDVariantToVarData(std::span<const std::uint16_t> descriptor, ByteView data, QDVariantContext context,
                            bool wideText, String* name) {
-    ByteReader words({reinterpret_cast<const std::uint8_t*>(descriptor.data()), descriptor.size_bytes()}, cutShort);
-    Reader reader(data, descriptor.size_bytes(), wideText);
-    Named result = reader.walkRecord(Words::takeRecord(words, std::endian::native), context, 0);
+    Words words({reinterpret_cast<const std::uint8_t*>(descriptor.data()), descriptor.size_bytes()},
+                std::endian::native);
+    Reader reader(data, wideText);
+    Named result = reader.walkRecord(words, context, 0);
     if (name && result.name) name->assign(*result.name);
     return std::move(result.value);
 }

@@ -10,6 +10,9 @@ struct Control {
     std::atomic<std::int64_t> live = 0;
     std::atomic<std::int64_t> created = 0;
 
+    /// The calls of payloads' `compare`, which are the costly part of comparing values.
+    std::atomic<std::int64_t> comparisons = 0;
+
     /// Makes every payload refuse `QueryInterface`.
     std::atomic<bool> refuseInterfaces = false;
 };

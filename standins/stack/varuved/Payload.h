@@ -42,6 +42,7 @@ public:
     }
 
     std::int32_t compare(const orlix::IGuts& other) const override {
+        ++control().comparisons;
         const auto order = static_cast<const Self&>(*this).key() <=> static_cast<const Self&>(other).key();
         return (order > 0) - (order < 0);
     }

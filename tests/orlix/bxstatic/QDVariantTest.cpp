@@ -154,6 +154,11 @@ TEST_F(QDVariant, RefusesToReadTypesThatHaveNoValueOrNoPlace) {
     const Input cases[] = {
         {{4, 0x0004}},
         {{4, 0x0008}},
+        {{2, 0x0008}},
+        // A record too short for its type part is refused for what that part holds.
+        {{4, 0x0030, 0, 0}},
+        {{4, 0x0040, 2, 0xFFFF, 0xFFFF, 4, 0x000A}},
+        {{10, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0008}},
         {{8, 0x0030, 0xFFFF, 0x0010}},
         {{14, 0x0040, 2, 0xFFFF, 0xFFFF, 4, 0x000A}},
         {{14, 0x0040, 1, 0x0000, 0xFFFF, 4, 0x000A}},
@@ -177,6 +182,9 @@ TEST_F(QDVariant, RefusesMalformedLengthsAndCountsThatNothingBacks) {
         {{5, 0x0003, 0}},
         {{20, 0x0003, 0, 0, 0, 0}},
         {{6, 0x4021, 0x0261, 0x6200}},
+        {{4, 0x0030, 0xFFFF}},
+        {{4, 0x0030, 0xFFFF, 0xFFFF}, "00000001 61"},
+        {{10, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0003}},
         {{4, 0x000A}, "00000000"},
         {text, "FFFFFFFF 61"},
         {arrayOf({4, 0x0005}), "80000000"},
@@ -190,6 +198,46 @@ TEST_F(QDVariant, RefusesMalformedLengthsAndCountsThatNothingBacks) {
     };
     for (const auto& [descriptor, data, context] : cases) {
         EXPECT_THROW(read(descriptor, data, context), SyntaxError) << testing::PrintToString(descriptor) << data;
+    }
+}
+
+TEST_F(QDVariant, BoundsValuesWithoutDataByWhatTheValueCarriesAndSoReadsItsOwnWrittenForm) {
+    // One element holding voids: the two counts carry eight bytes, which with 4096 allow 4104 voids. What lies around
+    // the value buys it none: unused data, a spare word, or empty arrays, which read as voids and are written so.
+    const Words exact{24, 0x0040, 1, 0xFFFF, 0xFFFF, 14, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0000};
+    const Words padded{26, 0x0040, 1, 0xFFFF, 0xFFFF, 14, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0000, 0xEEEE};
+    const Words emptyArrays = arrayOf(arrayOf(arrayOf({4, 0x000A})));
+    const std::string manyEmptyArrays = [] {
+        std::string counts;
+        for (int i = 0; i < 4104; ++i) counts += "00000000";
+        return counts;
+    }();
+    const struct {
+        Words descriptor;
+        std::string data;
+        bool isRead;
+    } cases[] = {
+        {exact, "00000001 00001008", true},
+        {exact, "00000001 00001008 EE", true},
+        {padded, "00000001 00001008", true},
+        {emptyArrays, "00000001 00001008" + manyEmptyArrays, true},
+        {exact, "00000001 00001009", false},
+        {exact, "00000001 00001009 EE", false},
+        {exact, "00000001 00001021 EE", false},
+        {padded, "00000001 00001009", false},
+        {emptyArrays, "00000001 00001009 00000000" + manyEmptyArrays, false},
+    };
+    for (const auto& [descriptor, data, isRead] : cases) {
+        SCOPED_TRACE(data.substr(0, 20));
+        if (!isRead) {
+            EXPECT_THROW(read(descriptor, data), SyntaxError);
+            continue;
+        }
+        const VarData value = read(descriptor, data);
+        const auto [words, bytes] = flattened(value);
+        EXPECT_EQ(words, exact);
+        EXPECT_EQ(toHex(bytes), "00 00 00 01 00 00 10 08");
+        EXPECT_EQ(bodyOf(QDVariantToVarData(words, bytes)), bodyOf(value));
     }
 }
 

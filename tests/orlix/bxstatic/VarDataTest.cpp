@@ -112,6 +112,26 @@ TEST_F(VarDataValue, OrdersByKindAndThenByValue) {
     EXPECT_EQ(valueOf("01000000 0100000000000000").compare({}), 0);
 }
 
+TEST_F(VarDataValue, ComparesNestedContainersOncePerLevel) {
+    // Cells, vectors and dictionaries in turn around a number. Kept shallow, so that comparing twice per level, which
+    // doubles the work with each one, fails here within a second instead of running for days.
+    constexpr int levels = 21;
+    const auto nested = [](const std::string& number) {
+        const std::string around[] = {"0A100000 0100 0200", "07300000 01000000", "0C100000 01000000 0200000001"};
+        std::string body = "03000000 " + number;
+        for (int level = 0; level < levels; ++level) body.insert(0, around[level % 3]);
+        return valueOf(body);
+    };
+    const VarData one = nested("000000000000F03F"), alsoOne = nested("000000000000F03F"),
+                  two = nested("0000000000000040");
+
+    payloads.comparisons = 0;
+    EXPECT_EQ(one.compare(alsoOne), 0);
+    EXPECT_EQ(one.compare(two), -1);
+    EXPECT_EQ(two.compare(one), 1);
+    EXPECT_LE(payloads.comparisons, 3 * levels);
+}
+
 TEST_F(VarDataValue, AnotherKindGivesNothingOrATypeError) {
     VarData wide = L"text";
     EXPECT_FALSE(wide.getDouble() || wide.getTime() || wide.ansiTextPtr() || wide.getRawBytes() || wide.getCell());
