@@ -219,12 +219,17 @@ TEST_F(VariableURL, ConvertsToANetworkingPath) {
         {"/proc/var", R"(\\.\proc\var)", R"(\\localhost\proc\var)"},
         {R"(//Far.Lan/p/a.b/c%2Fd\e)", R"(\\far.lan\p\'a.b'\'c/d\e')", R"(\\far.lan\p\'a.b'\'c/d\e')"},
         {"//[::1]", R"(\\::1)", R"(\\::1)"},
+        {"/p/%C3%A9", "\\\\.\\p\\\xE9", "\\\\localhost\\p\\\xE9"},
     };
     for (const auto& [text, plain, withLocalhost] : cases) {
         const URL::Pointer url = parse(text, "zu.var.qmb");
         EXPECT_EQ(dynamic_cast<QMB_URL&>(*url).toOrlixNarrowText(false).view(), plain);
         EXPECT_EQ(dynamic_cast<QMB_URL&>(*url).toOrlixNarrowText(true).view(), withLocalhost);
     }
+    // The path has no escapes: a character that the code page lacks has no narrow text that names the same item.
+    const URL::Pointer url = parse("//h/p/%E4%B8%AD", "zu.var.qmb");
+    EXPECT_EQ(dynamic_cast<QMB_URL&>(*url).toOrlixText(false).view(), L"\\\\h\\p\\\x4E2D");
+    EXPECT_THROW(dynamic_cast<QMB_URL&>(*url).toOrlixNarrowText(false), hox::exception::UnableToConvert);
 }
 
 TEST_F(VariableURL, ConvertsFromANetworkingPathThatHasAMachine) {
