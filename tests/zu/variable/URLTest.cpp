@@ -138,7 +138,8 @@ TEST_F(VariableURL, WritesTheCanonicalTextWithAndWithoutLocalhost) {
 }
 
 TEST_F(VariableURL, TheCanonicalTextReadsAsTheSameURL) {
-    // The code page here is 1252: it has the e acute and the euro sign, and lacks the rest, which print as their UTF-8.
+    // The code page here is 1252. It has the e acute and the euro sign; it lacks the rest, which would narrow to "?" or
+    // to a look-alike ('a', 'O', even '/'), and print as their UTF-8 instead.
     const char* const cases[][2] = {
         {"A%5Fb%7E%28x%29://h/a", "a%5Fb%7E%28x%29://h/a"},
         {"s://H%3A1:2/a", "s://h%3A1:2/a"},
