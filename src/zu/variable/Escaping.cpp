@@ -1,11 +1,14 @@
 #include "zu/variable/Escaping.h"
 
 #include "zu/hox/Ascii.h"
+#include "zu/hox/Utf8.h"
 #include "zu/hox/osdep/IPAddress.h"
 #include "zu/hox/osdep/LocalHost.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <span>
 
 namespace zu::variable {
 namespace {
@@ -20,6 +23,13 @@ constexpr std::uint32_t hexadecimal = 16;
 constexpr int longestSequence = 6;
 constexpr int continuationBits = 6;
 constexpr int continuationOnes = 1;
+/// What one UTF-16 unit takes in UTF-8.
+constexpr std::size_t longestUnitSequence = 3;
+
+constexpr wchar_t asciiEnd = 0x80;
+constexpr wchar_t highSurrogates = 0xD800;
+constexpr wchar_t lowSurrogates = 0xDC00;
+constexpr wchar_t surrogatesEnd = 0xE000;
 
 struct Decoded {
     wchar_t character;
@@ -28,9 +38,20 @@ struct Decoded {
 
 void encodeEscape(wchar_t character, WString& text) {
     constexpr std::wstring_view digits = L"0123456789ABCDEF";
-    const wchar_t escape[] = {escapeMark, digits[character / hexadecimal % hexadecimal],
-                              digits[character % hexadecimal]};
-    text.append(escape, escapeLength);
+    std::array<std::uint8_t, longestUnitSequence> sequence{};
+    const std::uint32_t length = hox::wideToUtf8Char(sequence, character);
+    for (const std::uint8_t byte : std::span(sequence).first(length)) {
+        const wchar_t escape[] = {escapeMark, digits[byte / hexadecimal], digits[byte % hexadecimal]};
+        text.append(escape, escapeLength);
+    }
+}
+
+/// One or, for a surrogate pair, two units: a code page takes a pair as one character.
+std::size_t leadingCharacterLength(std::wstring_view text) noexcept {
+    const auto isIn = [](wchar_t unit, wchar_t first, wchar_t end) { return unit >= first && unit < end; };
+    const bool isPair =
+        text.size() > 1 && isIn(text[0], highSurrogates, lowSurrogates) && isIn(text[1], lowSurrogates, surrogatesEnd);
+    return isPair ? 2 : 1;
 }
 
 /// The byte of the `index`th escape of a run that begins `text`.
@@ -79,7 +100,29 @@ WString percentEscapeWide(std::wstring_view text, std::wstring_view set) {
 }
 
 hox::String percentEscape(std::wstring_view text, std::wstring_view set) {
-    return hox::String(percentEscapeWide(text, set));
+    return narrowForm(percentEscapeWide(text, set).view());
+}
+
+bool survivesNarrowing(std::wstring_view text) {
+    // Every ANSI code page holds ASCII as it is.
+    if (std::ranges::all_of(text, [](wchar_t unit) { return unit < asciiEnd; })) return true;
+    return WString(hox::String(text).view()).view() == text;
+}
+
+hox::String narrowForm(std::wstring_view escaped) {
+    // What prints correctly prints exactly as a plain narrowing gives it, since stored texts may hold it so.
+    if (survivesNarrowing(escaped)) return hox::String(escaped);
+    WString written;
+    while (!escaped.empty()) {
+        const std::wstring_view character = escaped.substr(0, leadingCharacterLength(escaped));
+        if (survivesNarrowing(character)) {
+            written.append(character);
+        } else {
+            for (const wchar_t unit : character) encodeEscape(unit, written);
+        }
+        escaped.remove_prefix(character.size());
+    }
+    return hox::String(written);
 }
 
 WString percentUnescape(std::wstring_view text) {

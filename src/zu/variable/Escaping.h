@@ -13,9 +13,16 @@ inline constexpr std::wstring_view reservedCharacters = L"%:/?#[]@!$&*+;=";
 /// Those, and the rest of what a scheme may not hold as it is.
 inline constexpr std::wstring_view reservedInScheme = L"%:/?#[]@!$&*+;=_~'(),";
 
-/// Writes each character of `set`, which is ASCII, as "%XX". The second form then narrows the text.
+/// Writes each character of `set` as the escapes of its UTF-8, "%XX" for ASCII. The second form then narrows the text
+/// as `narrowForm` does.
 hox::WString percentEscapeWide(std::wstring_view text, std::wstring_view set = reservedCharacters);
 hox::String percentEscape(std::wstring_view text, std::wstring_view set = reservedCharacters);
+
+/// Whether the ANSI code page gives `text` back as it is. A character that it lacks comes back as another, often "?".
+bool survivesNarrowing(std::wstring_view text);
+/// Escaped text in the ANSI code page. A character that the code page lacks is written as the escapes of its UTF-8,
+/// which read back as that character; any other text comes out as a plain narrowing gives it.
+hox::String narrowForm(std::wstring_view escaped);
 
 /// Reads escapes as UTF-8, one UTF-16 unit to a sequence. A malformed one gives '_'.
 hox::WString percentUnescape(std::wstring_view text);

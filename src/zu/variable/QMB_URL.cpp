@@ -1,6 +1,8 @@
 #include "zu/variable/QMB_URL.h"
 
+#include "zu/hox/exception/Exception.h"
 #include "zu/hox/osdep/LocalHost.h"
+#include "zu/variable/Escaping.h"
 
 namespace zu::variable {
 
@@ -13,6 +15,13 @@ OrlixURL QMB_URL::toOrlixURL(bool useLocalhost) const {
     if (namesMachine) path.append(OrlixURL::Segment(hasHost() ? hostText() : hox::osdep::localhost));
     for (hox::WString& name : decodedSegments()) path.append(OrlixURL::Segment(std::move(name)));
     return path;
+}
+
+hox::String QMB_URL::toOrlixNarrowText(bool useLocalhost) const {
+    // Narrowed as it is, such a character would come out as another, often "?", and the path would name another item.
+    const hox::WString path = toOrlixText(useLocalhost);
+    if (!survivesNarrowing(path.view())) raise(hox::exception::UnableToConvert());
+    return hox::String(path);
 }
 
 void QMB_URL::parse(const hox::WString& text, Range schemeRange, Range hierPart, Status& status) {

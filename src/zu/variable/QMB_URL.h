@@ -16,7 +16,8 @@ public:
     /// A URL without a host gives a local machine path, or with `useLocalhost` a network path on "localhost".
     virtual hox::OrlixURL toOrlixURL(bool useLocalhost) const;
     virtual hox::WString toOrlixText(bool useLocalhost) const { return toOrlixURL(useLocalhost).toString(); }
-    virtual hox::String toOrlixNarrowText(bool useLocalhost) const { return hox::String(toOrlixText(useLocalhost)); }
+    /// Raises `UnableToConvert` when the ANSI code page lacks a character of the path, which has no escapes for one.
+    virtual hox::String toOrlixNarrowText(bool useLocalhost) const;
 
 protected:
     friend URL;

@@ -48,7 +48,8 @@ void URL::appendScheme(String& text) const {
 void URL::appendAuthority(String& text, bool useLocalhost) const {
     const bool isLocal = isLocalHost();
     if (isLocal && !useLocalhost && !hasPort()) return;
-    text.append("//").append(isLocal && useLocalhost ? WString(hox::osdep::localhost) : hostForm(hostText().view()));
+    text.append("//").append(isLocal && useLocalhost ? String(hox::osdep::localhost)
+                                                     : narrowForm(hostForm(hostText().view()).view()));
     if (hasPort()) text.append(":").append(percentEscape(portText().view()));
 }
 
@@ -56,7 +57,7 @@ void URL::appendPath(String& text, bool useLocalhost) const {
     // With `useLocalhost` there always is an authority, and only an absolute path can follow one.
     const char* separator = pathKind() == PathKind::Absolute || useLocalhost ? "/" : "";
     for (const WString& name : decodedSegments()) {
-        text.append(std::exchange(separator, "/")).append(segmentForm(name.view()));
+        text.append(std::exchange(separator, "/")).append(narrowForm(segmentForm(name.view()).view()));
     }
 }
 

@@ -34,6 +34,18 @@ protected:
         return parts.c_str();
     }
 
+    /// As `partsOf`, but wide, so that no character is lost on the way, and with this machine as no host.
+    static std::wstring exactPartsOf(const URL::Pointer& url) {
+        std::wstring parts(url->kindName().begin(), url->kindName().end());
+        for (const WString& part :
+             {url->schemeText(), url->isLocalHost() ? WString() : url->hostText(), url->portText()}) {
+            parts.append(L"|").append(part.view());
+        }
+        parts.append(L"|").append(1, static_cast<wchar_t>(L'0' + static_cast<int>(url->pathKind())));
+        for (const WString& name : url->decodedSegments()) parts.append(L"|").append(name.view());
+        return parts;
+    }
+
     test::FakeNetwork network;
     Status status;
 };
@@ -106,6 +118,7 @@ TEST(PercentEscapes, DecodeAsUtf8AndMalformedOnesAsUnderscores) {
     for (const auto& [text, plain] : cases) EXPECT_EQ(percentUnescape(text).view(), plain);
     EXPECT_EQ(percentUnescapeToLower(L"%C3%89A").view(), L"\xE9\x61");
     EXPECT_EQ(percentEscape(L"%:/?#[]@!$&*+;= '\xE9").view(), "%25%3A%2F%3F%23%5B%5D%40%21%24%26%2A%2B%3B%3D '\xE9");
+    EXPECT_EQ(percentEscape(L"\x4E2D%\x101", L"%\x101").view(), "%E4%B8%AD%25%C4%81");
 }
 
 TEST_F(VariableURL, WritesTheCanonicalTextWithAndWithoutLocalhost) {
@@ -116,6 +129,7 @@ TEST_F(VariableURL, WritesTheCanonicalTextWithAndWithoutLocalhost) {
         {"//[FE80::9%251]:%2Fa", "//[fe80::9%251]:%2Fa", "//[fe80::9%251]:%2Fa"},
         {"s:a/b", "s:a/b", "s://localhost/a/b"},
         {"s:/", "s:", "s://localhost"},
+        {"zu.var.qmb://localhost/%E4%B8%ADx", "zu.var.qmb:/%E4%B8%ADx", "zu.var.qmb://localhost/%E4%B8%ADx"},
     };
     for (const auto& [text, plain, withLocalhost] : cases) {
         EXPECT_EQ(parse(text)->toString(false).view(), plain);
@@ -124,11 +138,20 @@ TEST_F(VariableURL, WritesTheCanonicalTextWithAndWithoutLocalhost) {
 }
 
 TEST_F(VariableURL, TheCanonicalTextReadsAsTheSameURL) {
+    // The code page here is 1252. It has the e acute and the euro sign; it lacks the rest, which would narrow to "?" or
+    // to a look-alike ('a', 'O', even '/'), and print as their UTF-8 instead.
     const char* const cases[][2] = {
         {"A%5Fb%7E%28x%29://h/a", "a%5Fb%7E%28x%29://h/a"},
         {"s://H%3A1:2/a", "s://h%3A1:2/a"},
         {"s://h/%2e/%2E%2E/.../a.", "s://h/%2E/%2E%2E/.../a."},
         {"s://[FE80::1%251]:8%3a0/a%25b/ c", "s://[fe80::1%251]:8%3A0/a%25b/ c"},
+        {"zu.var.qmb://localhost/%E4%B8%ADx", "zu.var.qmb:/%E4%B8%ADx"},
+        {"zu.var.qmb://h%C4%80/a", "zu.var.qmb://h%C4%81/a"},
+        {"zu.var.net://%C3%89t%E2%82%AC/%C3%A9%E2%82%AC", "zu.var.net://\xE9t\x80/\xE9\x80"},
+        {"zu.var.io://h/%ED%A0%BD%ED%B8%80/a%EF%BC%8Fb", "zu.var.io://h/%ED%A0%BD%ED%B8%80/a%EF%BC%8Fb"},
+        {"zu.var.sp://h:%C5%81%25/%D0%96", "zu.var.sp://h:%C5%82%25/%D0%96"},
+        {"zu.var.file:%CE%A9/b", "zu.var.file:%CE%A9/b"},
+        {"S%C4%80x://h/%E4%B8%AD", "s%C4%81x://h/%E4%B8%AD"},
     };
     for (const auto& [text, canonical] : cases) {
         const URL::Pointer url = parse(text);
@@ -138,6 +161,7 @@ TEST_F(VariableURL, TheCanonicalTextReadsAsTheSameURL) {
         const URL::Pointer again = parse(printed.c_str());
         ASSERT_TRUE(again) << canonical;
         EXPECT_EQ(again->toString(false).view(), canonical);
+        EXPECT_EQ(exactPartsOf(again), exactPartsOf(url)) << canonical;
         EXPECT_TRUE(again->isSame(*url)) << canonical;
     }
 }
@@ -196,12 +220,17 @@ TEST_F(VariableURL, ConvertsToANetworkingPath) {
         {"/proc/var", R"(\\.\proc\var)", R"(\\localhost\proc\var)"},
         {R"(//Far.Lan/p/a.b/c%2Fd\e)", R"(\\far.lan\p\'a.b'\'c/d\e')", R"(\\far.lan\p\'a.b'\'c/d\e')"},
         {"//[::1]", R"(\\::1)", R"(\\::1)"},
+        {"/p/%C3%A9", "\\\\.\\p\\\xE9", "\\\\localhost\\p\\\xE9"},
     };
     for (const auto& [text, plain, withLocalhost] : cases) {
         const URL::Pointer url = parse(text, "zu.var.qmb");
         EXPECT_EQ(dynamic_cast<QMB_URL&>(*url).toOrlixNarrowText(false).view(), plain);
         EXPECT_EQ(dynamic_cast<QMB_URL&>(*url).toOrlixNarrowText(true).view(), withLocalhost);
     }
+    // The path has no escapes: a character that the code page lacks has no narrow text that names the same item.
+    const URL::Pointer url = parse("//h/p/%E4%B8%AD", "zu.var.qmb");
+    EXPECT_EQ(dynamic_cast<QMB_URL&>(*url).toOrlixText(false).view(), L"\\\\h\\p\\\x4E2D");
+    EXPECT_THROW(dynamic_cast<QMB_URL&>(*url).toOrlixNarrowText(false), hox::exception::UnableToConvert);
 }
 
 TEST_F(VariableURL, ConvertsFromANetworkingPathThatHasAMachine) {
