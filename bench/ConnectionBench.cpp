@@ -20,11 +20,12 @@ namespace engine = standins::engine;
 namespace host = standins::host;
 
 constexpr int manyConnections = 100'000;
-// Of today's code, the library's share is about 1.5 times its stack and host calls for a read, and a third of them
-// for a write. These let it take half as long again, and no more.
+// The library's share of a read takes about 1.5 times as long as the stack and host calls that it makes, and of a write
+// a third to a half of their time, on a quiet machine and a busy one alike. A library twice as slow misses these.
 constexpr double readShareTarget = 2.5;
-constexpr double writeShareTarget = 0.6;
-constexpr double crowdTarget = 1.3;
+constexpr double writeShareTarget = 0.8;
+// The share barely changes with the crowd; a call twice as slow among the larger one makes this at least 2.4.
+constexpr double crowdTarget = 1.6;
 
 void expectSuccess(std::int32_t code) {
     if (code != 0) throw std::runtime_error("a connection's call gave " + std::to_string(code));

@@ -48,7 +48,7 @@ void run(Table& table) {
         merging.reference.push_back(Batch(1'000).nanosecondsToMerge());
     }
     table.time("per monad of 10,000, the store included", merging.measuredNanoseconds() / 10'000);
-    table.figure("10,000 monads against 1,000", merging.ratio(), "x", 15);
+    table.figure("10,000 monads against 1,000", merging.ratio(), "x", 13);
 
     const standins::monads::Control tag(standins::monads::tagClass);
     const standins::monads::Control ioServer(standins::monads::ioServerClass);

@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t float64Samples = 0x0402;
 constexpr std::uint32_t recordHeadSize = 24;
-constexpr double idleTickTarget = 5;
+constexpr double idleTickTarget = 1;
 
 std::wstring streamPath(const std::wstring& name) {
     return LR"(\\bench\streams\)" + name;
@@ -116,11 +116,22 @@ private:
     Stream& stream_;
 };
 
-/// The variables of a tick are polled in order, so the first and the last can time it. The last then makes the same
-/// calls of the stack and the host, on the poller's thread, before the next tick.
+/// The variables of a tick are polled in order, so the first and the last can time it. Every other tick, the first
+/// makes the calls of the stack and the host in the tick's stead, and so meets the machine as a tick does: after the
+/// poller's sleep, with the caches as the rest of the machine left them.
 struct TickClock {
     static std::int32_t start(std::uint64_t, void*, std::uint32_t*, std::uint32_t, std::uint32_t*, void**,
                               QdFifoContext*) {
+        timed = false;
+        if (const std::lock_guard guard(lock); !measuring || turns.measured.size() == rounds) return 1;
+        referenceTurn = !referenceTurn;
+        if (referenceTurn) {
+            reference = nanosecondsOf(1, [] {
+                for (IdlePoll& poll : idle) poll();
+            });
+            return 1;
+        }
+        timed = true;
         started = Clock::now();
         return 1;
     }
@@ -128,18 +139,16 @@ struct TickClock {
     static std::int32_t stop(std::uint64_t, void*, std::uint32_t*, std::uint32_t, std::uint32_t*, void**,
                              QdFifoContext*) {
         const std::chrono::duration<double, std::nano> elapsed = Clock::now() - started;
-        // Once the rounds are in, the variables may go.
-        if (const std::lock_guard guard(lock); turns.measured.size() == rounds) return 1;
-        const double reference = nanosecondsOf(1, [] {
-            for (IdlePoll& poll : idle) poll();
-        });
+        if (!timed) return 1;
         const std::lock_guard guard(lock);
         turns.measured.push_back(elapsed.count());
         turns.reference.push_back(reference);
         return 1;
     }
 
+    /// Starts with the next tick, and returns once the rounds are in. Then the variables may go.
     static Turns collect() {
+        measuring = true;
         for (const auto deadline = Clock::now() + std::chrono::seconds(30);;) {
             {
                 const std::lock_guard guard(lock);
@@ -152,8 +161,13 @@ struct TickClock {
 
     static constexpr std::size_t rounds = 50;
     static inline std::vector<IdlePoll> idle;
-    static inline Clock::time_point started;
+    static inline std::atomic<bool> measuring;
     static inline std::mutex lock;
+    // These belong to the poller's thread.
+    static inline bool referenceTurn = false;
+    static inline bool timed = false;
+    static inline double reference;
+    static inline Clock::time_point started;
     static inline Turns turns;
 };
 
@@ -164,12 +178,12 @@ void measureIdleTick(Table& table) {
         const std::wstring name = L"idle" + std::to_wstring(index);
         TickClock::idle.emplace_back(streams.emplace_back(name, false, 1), name);
     }
-    // The last comes after every idle variable has been added, so no tick counts before then.
     streams.emplace_back(L"last", false, 1, 0, TickClock::stop);
     const Turns turns = TickClock::collect();
     streams.clear();
     TickClock::idle.clear();
     table.figure("a tick over 1,000 idle write variables", turns.measuredNanoseconds() / 1e6, "ms");
+    table.figure("the stack and host calls that it makes", turns.referenceNanoseconds() / 1e6, "ms");
     table.figure("the library's share, against its stack and host calls", turns.ratio() - 1, "x", idleTickTarget);
 }
 

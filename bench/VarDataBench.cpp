@@ -68,7 +68,7 @@ void longVector(Table& table) {
     const VarData longer = numbers(100'000);
     const Turns turns = inTurns(31, 1, Reserialization(longer), 10, Reserialization(shorter));
     table.time("serialise one number of a vector", turns.measuredNanoseconds() / 100'000);
-    table.figure("serialise 100,000 numbers / 10,000", turns.ratio(), "x", 12);
+    table.figure("serialise 100,000 numbers / 10,000", turns.ratio(), "x", 14);
 }
 
 const Group group("VarData", [](Table& table) {

@@ -131,7 +131,7 @@ const Group group("Variable configuration", [](Table& table) {
     }
     table.time("write one variable of 1,000", creating.referenceNanoseconds() / fewVariables);
     table.time("write one variable of 10,000", creating.measuredNanoseconds() / manyVariables);
-    table.figure("write 10,000 variables / 1,000", creating.ratio(), "x", 15);
+    table.figure("write 10,000 variables / 1,000", creating.ratio(), "x", 14);
 });
 
 } // namespace
