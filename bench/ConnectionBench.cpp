@@ -112,7 +112,7 @@ private:
 struct Share {
     double wholeNanoseconds;
     double nanoseconds;
-    /// The library's share over those calls', round by round.
+    /// The library's share against those calls: the median of the rounds.
     double ratio;
 };
 

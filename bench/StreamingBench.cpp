@@ -141,6 +141,7 @@ struct TickClock {
         const std::chrono::duration<double, std::nano> elapsed = Clock::now() - started;
         if (!timed) return 1;
         const std::lock_guard guard(lock);
+        if (turns.measured.size() == rounds) return 1;
         turns.measured.push_back(elapsed.count());
         turns.reference.push_back(reference);
         return 1;
@@ -163,9 +164,10 @@ struct TickClock {
     static inline std::vector<IdlePoll> idle;
     static inline std::atomic<bool> measuring;
     static inline std::mutex lock;
+    // Closing a variable polls it once more, on the closing thread.
+    static inline std::atomic<bool> timed;
     // These belong to the poller's thread.
     static inline bool referenceTurn = false;
-    static inline bool timed = false;
     static inline double reference;
     static inline Clock::time_point started;
     static inline Turns turns;
