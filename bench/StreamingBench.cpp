@@ -22,7 +22,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t float64Samples = 0x0402;
 constexpr std::uint32_t recordHeadSize = 24;
-constexpr double idleTickTarget = 1;
+// The library's share of an idle tick takes about half as long as the stack and host calls that it makes, and of a
+// tick twice as slow, 1.8 times as long.
+constexpr double idleTickTarget = 1.2;
 
 std::wstring streamPath(const std::wstring& name) {
     return LR"(\\bench\streams\)" + name;
