@@ -87,4 +87,19 @@ Turns inTurns(int rounds, std::int64_t calls, auto&& measured, std::int64_t refe
     return turns;
 }
 
+/// Work that needs a fresh setting each time, at two sizes: `timeLarge()` and `timeSmall()` each set up one piece and
+/// return its time. A round times one large piece amid `smallPerLarge` small ones, half before it and half after, so
+/// that both sizes do the same amount of work in a round and meet the machine alike. The reference is a small piece.
+Turns sizesInTurns(int rounds, int smallPerLarge, auto&& timeLarge, auto&& timeSmall) {
+    Turns turns;
+    for (int round = 0; round < rounds; ++round) {
+        double small = 0;
+        for (int piece = 0; piece < smallPerLarge / 2; ++piece) small += timeSmall();
+        turns.measured.push_back(timeLarge());
+        for (int piece = smallPerLarge / 2; piece < smallPerLarge; ++piece) small += timeSmall();
+        turns.reference.push_back(small / smallPerLarge);
+    }
+    return turns;
+}
+
 } // namespace zu::bench

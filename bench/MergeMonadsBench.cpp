@@ -41,12 +41,9 @@ private:
 };
 
 void run(Table& table) {
-    // Each round merges into a store of its own, and the two sizes take turns.
-    Turns merging;
-    for (int round = 0; round < 5; ++round) {
-        merging.measured.push_back(Batch(10'000).nanosecondsToMerge());
-        merging.reference.push_back(Batch(1'000).nanosecondsToMerge());
-    }
+    // Each batch merges into a store of its own.
+    const Turns merging = sizesInTurns(
+        5, 10, [] { return Batch(10'000).nanosecondsToMerge(); }, [] { return Batch(1'000).nanosecondsToMerge(); });
     table.time("per monad of 10,000, the store included", merging.measuredNanoseconds() / 10'000);
     table.figure("10,000 monads against 1,000", merging.ratio(), "x", 13);
 

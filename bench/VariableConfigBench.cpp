@@ -123,15 +123,12 @@ const Group group("Variable configuration", [](Table& table) {
     table.time("convert a variable with 20 fields", (some.nanoseconds - none.nanoseconds) / fewVariables);
     table.figure("exceptions thrown for missing fields", some.exceptions - none.exceptions, "", 0);
 
-    // Each round writes to a store of its own, and the two sizes take turns.
-    Turns creating;
-    for (int round = 0; round < 3; ++round) {
-        creating.measured.push_back(nanosecondsToCreate(manyVariables));
-        creating.reference.push_back(nanosecondsToCreate(fewVariables));
-    }
+    // Each batch writes to a store of its own.
+    const Turns creating = sizesInTurns(
+        3, 10, [] { return nanosecondsToCreate(manyVariables); }, [] { return nanosecondsToCreate(fewVariables); });
     table.time("write one variable of 1,000", creating.referenceNanoseconds() / fewVariables);
     table.time("write one variable of 10,000", creating.measuredNanoseconds() / manyVariables);
-    table.figure("write 10,000 variables / 1,000", creating.ratio(), "x", 14);
+    table.figure("write 10,000 variables / 1,000", creating.ratio(), "x", 13);
 });
 
 } // namespace
