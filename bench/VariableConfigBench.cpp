@@ -125,7 +125,7 @@ const Group group("Variable configuration", [](Table& table) {
 
     // Each batch writes to a store of its own.
     const Turns creating = sizesInTurns(
-        3, 10, [] { return nanosecondsToCreate(manyVariables); }, [] { return nanosecondsToCreate(fewVariables); });
+        5, 10, [] { return nanosecondsToCreate(manyVariables); }, [] { return nanosecondsToCreate(fewVariables); });
     table.time("write one variable of 1,000", creating.referenceNanoseconds() / fewVariables);
     table.time("write one variable of 10,000", creating.measuredNanoseconds() / manyVariables);
     table.figure("write 10,000 variables / 1,000", creating.ratio(), "x", 13);
