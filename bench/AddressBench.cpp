@@ -3,8 +3,6 @@
 #include "zu/hox/osdep/LocalHost.h"
 #include "zu/variable/URL.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 namespace zu::bench {
@@ -19,19 +17,10 @@ WString longText(const wchar_t* start, const wchar_t* segment, int segments) {
     return text;
 }
 
-/// `actionFor(segments)` is the work for that many segments. Both sizes do the same amount of work in all, and they
-/// take turns, so that a burst of load on the machine weighs on both alike.
-void growthRow(Table& table, const std::string& name, auto actionFor) {
-    constexpr int rounds = 9;
-    const auto large = actionFor(10'000);
-    const auto small = actionFor(1'000);
-    double largeTime = std::numeric_limits<double>::infinity();
-    double smallTime = largeTime;
-    for (int round = 0; round < rounds; ++round) {
-        largeTime = std::min(largeTime, nanosecondsPer(5, large, 1));
-        smallTime = std::min(smallTime, nanosecondsPer(50, small, 1));
-    }
-    table.figure(name + ", 10,000 segments against 1,000", largeTime / smallTime, "x", 15);
+/// `actionFor(segments)` is the work for that many segments. Both sizes do the same amount of work in a round.
+void growthRow(Table& table, const std::string& name, double target, auto actionFor) {
+    const Turns turns = inTurns(15, 5, actionFor(10'000), 50, actionFor(1'000));
+    table.figure(name + ", 10,000 segments against 1,000", turns.ratio(), "x", target);
 }
 
 void run(Table& table) {
@@ -39,11 +28,11 @@ void run(Table& table) {
     table.time("parse a four-segment path", nanosecondsPer(20'000, [&] { keep(OrlixURL(text)); }));
 
     const auto longPath = [](int segments) { return longText(LR"(\\host\process)", LR"(\'it''s')", segments - 2); };
-    growthRow(table, "parse a path",
+    growthRow(table, "parse a path", 20,
               [&](int segments) { return [path = longPath(segments)] { keep(OrlixURL(path)); }; });
-    growthRow(table, "print a path",
+    growthRow(table, "print a path", 20,
               [&](int segments) { return [url = OrlixURL(longPath(segments))] { keep(url.toString()); }; });
-    growthRow(table, "parse and print a variable URL", [](int segments) {
+    growthRow(table, "parse and print a variable URL", 15, [](int segments) {
         return [url = longText(L"zu.var.qmb:", L"/a%2Fb", segments)] {
             variable::Status status;
             keep(variable::URL::create(url, status)->toString(true));

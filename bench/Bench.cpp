@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -40,9 +41,8 @@ Table::Table() : lockPair_(measureLockPair()) {
     std::printf("One lock pair takes %s on this machine.\n", quantity(lockPair_, "ns").c_str());
 }
 
-void Table::time(std::string_view name, double nanoseconds, Target lockPairs) {
-    const double pairs = nanoseconds / lockPair_;
-    row(name, quantity(nanoseconds, "ns") + ", " + quantity(pairs, "pairs"), pairs, "pairs", lockPairs);
+void Table::time(std::string_view name, double nanoseconds) {
+    row(name, quantity(nanoseconds, "ns") + ", " + quantity(nanoseconds / lockPair_, "pairs"), nanoseconds, "ns", {});
 }
 
 void Table::figure(std::string_view name, double value, std::string_view unit, Target target) {
@@ -58,6 +58,20 @@ void Table::row(std::string_view name, std::string_view measured, double value, 
     }
     std::printf("\n");
     std::fflush(stdout);
+}
+
+double median(std::vector<double> figures) {
+    if (figures.empty()) return std::numeric_limits<double>::quiet_NaN();
+    const auto middle = figures.begin() + figures.size() / 2;
+    std::nth_element(figures.begin(), middle, figures.end());
+    if (figures.size() % 2 != 0) return *middle;
+    return (*middle + *std::max_element(figures.begin(), middle)) / 2;
+}
+
+double Turns::ratio() const {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < measured.size(); ++round) ratios.push_back(measured[round] / reference[round]);
+    return median(ratios);
 }
 
 Group::Group(std::string_view title, void (*run)(Table&)) {

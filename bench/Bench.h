@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zu::bench {
 
@@ -13,15 +14,16 @@ namespace zu::bench {
 using Target = std::optional<double>;
 
 /// The one table that every benchmark adds its rows to. A missed target is shown; it does not fail the run.
+///
+/// A time alone says little about the code, as machines differ by a factor of four and not alike for every kind of
+/// work. So a time has no verdict; a verdict rests on a ratio to a reference that does the same kind of work in the
+/// same run (see `inTurns`), or on a count.
 class Table {
 public:
     Table();
 
-    /// The cost of entering and leaving a critical section on this machine, by which times compare across machines.
-    double lockPairNanoseconds() const { return lockPair_; }
-
-    /// A time, shown in nanoseconds and in lock pairs. The target is in lock pairs.
-    void time(std::string_view name, double nanoseconds, Target lockPairs = {});
+    /// A time, shown in nanoseconds and, for a rough comparison across machines, in lock pairs.
+    void time(std::string_view name, double nanoseconds);
 
     /// Any other figure: a ratio ("x"), a count, a rate.
     void figure(std::string_view name, double value, std::string_view unit, Target target = {});
@@ -45,16 +47,59 @@ void keep(const auto& value) {
     asm volatile("" : : "g"(&value) : "memory");
 }
 
+/// The average time of one call of `action` over `calls` calls.
+double nanosecondsOf(std::int64_t calls, auto&& action) {
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t call = 0; call < calls; ++call) action();
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / static_cast<double>(calls);
+}
+
 /// The time of one call of `action`: the best of `rounds` averages over `calls` calls, as noise only ever adds.
 double nanosecondsPer(std::int64_t calls, auto action, int rounds = 7) {
     double best = std::numeric_limits<double>::infinity();
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (std::int64_t call = 0; call < calls; ++call) action();
-        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count() / static_cast<double>(calls));
-    }
+    for (int round = 0; round < rounds; ++round) best = std::min(best, nanosecondsOf(calls, action));
     return best;
+}
+
+/// The middle of the figures; of an even count, the mean of the two in the middle.
+double median(std::vector<double> figures);
+
+/// Two actions timed in turns, one round of each after the other, so that whatever the machine does at the time
+/// weighs on both alike. Each round gives one time per call of each.
+struct Turns {
+    std::vector<double> measured;
+    std::vector<double> reference;
+
+    /// The median of the ratios of the rounds: the rounds that load on the machine disturbed fall to either side.
+    double ratio() const;
+    double measuredNanoseconds() const { return median(measured); }
+    double referenceNanoseconds() const { return median(reference); }
+};
+
+/// A round makes `calls` calls of `measured` and then `referenceCalls` calls of `reference`.
+Turns inTurns(int rounds, std::int64_t calls, auto&& measured, std::int64_t referenceCalls, auto&& reference) {
+    Turns turns;
+    for (int round = 0; round < rounds; ++round) {
+        turns.measured.push_back(nanosecondsOf(calls, measured));
+        turns.reference.push_back(nanosecondsOf(referenceCalls, reference));
+    }
+    return turns;
+}
+
+/// Work that needs a fresh setting each time, at two sizes: `timeLarge()` and `timeSmall()` each set up one piece and
+/// return its time. A round times one large piece amid `smallPerLarge` small ones, half before it and half after, so
+/// that both sizes do the same amount of work in a round and meet the machine alike. The reference is a small piece.
+Turns sizesInTurns(int rounds, int smallPerLarge, auto&& timeLarge, auto&& timeSmall) {
+    Turns turns;
+    for (int round = 0; round < rounds; ++round) {
+        double small = 0;
+        for (int piece = 0; piece < smallPerLarge / 2; ++piece) small += timeSmall();
+        turns.measured.push_back(timeLarge());
+        for (int piece = smallPerLarge / 2; piece < smallPerLarge; ++piece) small += timeSmall();
+        turns.reference.push_back(small / smallPerLarge);
+    }
+    return turns;
 }
 
 } // namespace zu::bench

@@ -20,7 +20,12 @@ namespace engine = standins::engine;
 namespace host = standins::host;
 
 constexpr int manyConnections = 100'000;
-constexpr double ownShareTarget = 8;
+// The library's share of a read takes about 1.5 times as long as the stack and host calls that it makes, and of a write
+// a third to a half of their time, on a quiet machine and a busy one alike. A library twice as slow misses these.
+constexpr double readShareTarget = 2.5;
+constexpr double writeShareTarget = 0.8;
+// The share barely changes with the crowd; a call twice as slow among the larger one makes this at least 2.4.
+constexpr double crowdTarget = 1.6;
 
 void expectSuccess(std::int32_t code) {
     if (code != 0) throw std::runtime_error("a connection's call gave " + std::to_string(code));
@@ -103,47 +108,61 @@ private:
     End writer_;
 };
 
-struct Cost {
-    double whole = std::numeric_limits<double>::infinity();
-    double direct = whole;
-
-    double own() const { return whole - direct; }
+/// A call of the library against the calls of the stack and the host that it makes, which take turns with it.
+struct Share {
+    double wholeNanoseconds;
+    double nanoseconds;
+    /// The library's share against those calls: the median of the rounds.
+    double ratio;
 };
 
-/// The two take turns in short rounds, so that both meet the machine at its quietest.
-Cost costOf(auto whole, auto direct) {
-    Cost cost;
-    for (int round = 0; round < 100; ++round) {
-        cost.whole = std::min(cost.whole, nanosecondsPer(5'000, whole, 1));
-        cost.direct = std::min(cost.direct, nanosecondsPer(5'000, direct, 1));
-    }
-    return cost;
+Share shareOf(auto whole, auto direct) {
+    const Turns turns = inTurns(100, 5'000, whole, 5'000, direct);
+    return {turns.measuredNanoseconds(), turns.measuredNanoseconds() - turns.referenceNanoseconds(), turns.ratio() - 1};
 }
 
-Cost readCost(auto& channel) {
-    return costOf([&] { channel.read(); }, [&] { channel.readDirectly(); });
+Share readShare(auto& channel) {
+    return shareOf([&] { channel.read(); }, [&] { channel.readDirectly(); });
 }
 
-Cost writeCost(auto& channel) {
-    return costOf([&] { channel.write(); }, [&] { channel.writeDirectly(); });
+Share writeShare(auto& channel) {
+    return shareOf([&] { channel.write(); }, [&] { channel.writeDirectly(); });
+}
+
+void shareRows(Table& table, const std::string& call, const Share& share, double target) {
+    table.time(call + ", whole", share.wholeNanoseconds);
+    table.time(call + ", the library's share", share.nanoseconds);
+    table.figure("that against its stack and host calls", share.ratio, "x", target);
 }
 
 void measureCalls(Table& table) {
     Channel alone("alone", 1.5);
-    const Cost read = readCost(alone);
-    const Cost write = writeCost(alone);
-    table.time("Read3 of a double, whole", read.whole);
-    table.time("Read3 of a double, the library's share", read.own(), ownShareTarget);
-    table.time("Write2 of a double, whole", write.whole);
-    table.time("Write2 of a double, the library's share", write.own(), ownShareTarget);
+    shareRows(table, "Read3 of a double", readShare(alone), readShareTarget);
+    shareRows(table, "Write2 of a double", writeShare(alone), writeShareTarget);
     Channel boolean("boolean", true);
-    table.time("Read3 of a boolean, the library's share", readCost(boolean).own(), ownShareTarget);
-    table.time("Write2 of a boolean, the library's share", writeCost(boolean).own(), ownShareTarget);
+    shareRows(table, "Read3 of a boolean", readShare(boolean), readShareTarget);
+    shareRows(table, "Write2 of a boolean", writeShare(boolean), writeShareTarget);
 
-    for (int count = 0; count < manyConnections; ++count) connect(R"(\\bench\crowd\idle)", ZU_QD_ACCESS_READ);
-    Channel crowded("crowded", 1.5);
-    table.figure("that of Read3 among 100,000 connections", readCost(crowded).own() / read.own(), "x", 1.2);
-    table.figure("that of Write2 among 100,000 connections", writeCost(crowded).own() / write.own(), "x", 1.2);
+    // One session holds every connection, so the two sizes of crowd take turns in rounds of their own: the crowd grows
+    // and shrinks again. A channel opened after the crowd has grown meets it in full.
+    std::vector<std::uint32_t> crowd;
+    const auto crowdOf = [&](std::size_t count) {
+        while (crowd.size() < count) crowd.push_back(connect(R"(\\bench\crowd\idle)", ZU_QD_ACCESS_READ));
+        for (; crowd.size() > count; crowd.pop_back()) expectSuccess(zu_vantor_qd_Disconnect2(crowd.back()));
+    };
+    Turns crowdedReads, crowdedWrites;
+    for (int round = 0; round < 3; ++round) {
+        crowdOf(manyConnections / 10);
+        Channel fewer("fewer" + std::to_string(round), 1.5);
+        crowdedReads.reference.push_back(readShare(fewer).ratio);
+        crowdedWrites.reference.push_back(writeShare(fewer).ratio);
+        crowdOf(manyConnections);
+        Channel crowded("crowded" + std::to_string(round), 1.5);
+        crowdedReads.measured.push_back(readShare(crowded).ratio);
+        crowdedWrites.measured.push_back(writeShare(crowded).ratio);
+    }
+    table.figure("that of Read3 among 100,000 connections / 10,000", crowdedReads.ratio(), "x", crowdTarget);
+    table.figure("that of Write2 among 100,000 connections / 10,000", crowdedWrites.ratio(), "x", crowdTarget);
 }
 
 /// `pair(Channel&)` makes one read and one write.

@@ -19,19 +19,20 @@ void convertSamples(Table& table) {
     const std::vector<double> source(count, 1.5);
     std::vector<double> destination(count);
 
-    const double copy = nanosecondsPer(200, [&] {
+    const auto copy = [&] {
         std::memcpy(destination.data(), source.data(), count * sizeof(double));
         keep(destination);
-    });
-    const auto convertTo = [&](TypeCode code) {
-        return nanosecondsPer(200, [&] {
+    };
+    const auto againstCopy = [&](TypeCode code) {
+        const auto convert = [&] {
             hox::fd::convertArray(count, TypeCode::Float64, Order::RawRecord, source.data(), code, Order::FlexData,
                                   destination.data());
             keep(destination);
-        });
+        };
+        return inTurns(100, 5, convert, 5, copy).ratio();
     };
-    table.figure("convert 100,000 doubles to doubles, against memcpy", convertTo(TypeCode::Float64) / copy, "x", 1.5);
-    table.figure("convert 100,000 doubles to int32, against memcpy", convertTo(TypeCode::Int32) / copy, "x");
+    table.figure("convert 100,000 doubles to doubles, against memcpy", againstCopy(TypeCode::Float64), "x", 1.5);
+    table.figure("convert 100,000 doubles to int32, against memcpy", againstCopy(TypeCode::Int32), "x");
 }
 
 void moveWaveforms(Table& table) {

@@ -40,17 +40,12 @@ private:
     hox::Vector<security::ACL> acls_;
 };
 
-double fastestMerge(std::uint32_t size) {
-    double best = std::numeric_limits<double>::infinity();
-    for (int round = 0; round < 5; ++round) best = std::min(best, Batch(size).nanosecondsToMerge());
-    return best;
-}
-
 void run(Table& table) {
-    const double small = fastestMerge(1'000);
-    const double large = fastestMerge(10'000);
-    table.time("per monad of 10,000, the store included", large / 10'000);
-    table.figure("10,000 monads against 1,000", large / small, "x", 15);
+    // Each batch merges into a store of its own.
+    const Turns merging = sizesInTurns(
+        5, 10, [] { return Batch(10'000).nanosecondsToMerge(); }, [] { return Batch(1'000).nanosecondsToMerge(); });
+    table.time("per monad of 10,000, the store included", merging.measuredNanoseconds() / 10'000);
+    table.figure("10,000 monads against 1,000", merging.ratio(), "x", 13);
 
     const standins::monads::Control tag(standins::monads::tagClass);
     const standins::monads::Control ioServer(standins::monads::ioServerClass);

@@ -1,23 +1,34 @@
 #include "bench/Bench.h"
 #include "standins/host/Fifo.h"
+#include "standins/stack/bxrealt/Control.h"
 #include "tests/support/LibraryAllocations.h"
 #include "zu_vantor_qd.h"
 
 #include <atomic>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zu::bench {
 namespace {
 
+namespace engine = standins::engine;
 namespace host = standins::host;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t float64Samples = 0x0402;
 constexpr std::uint32_t recordHeadSize = 24;
+// The library's share of an idle tick takes about half as long as the stack and host calls that it makes, and of a
+// tick twice as slow, 1.8 times as long.
+constexpr double idleTickTarget = 1.2;
+
+std::wstring streamPath(const std::wstring& name) {
+    return LR"(\\bench\streams\)" + name;
+}
 
 /// A streaming variable of doubles or, with `samples`, of waveforms.
 class Stream {
@@ -26,9 +37,9 @@ public:
            QdFifoRead read = host::Fifo::read)
         : fifo(capacity) {
         QdVariant* const value = samples ? nullptr : host::Variant(0.0).release();
-        const std::int32_t code = netvar_subscribe3((LR"(\\bench\streams\)" + name).c_str(), fifo.reference(), value, 0,
-                                                    samples, samples ? float64Samples : 0, isRead, false, false, 0, 0,
-                                                    nullptr, 0, read, host::Fifo::write, nullptr, &handle_);
+        const std::int32_t code = netvar_subscribe3(streamPath(name).c_str(), fifo.reference(), value, 0, samples,
+                                                    samples ? float64Samples : 0, isRead, false, false, 0, 0, nullptr,
+                                                    0, read, host::Fifo::write, nullptr, &handle_);
         if (code != 0) throw std::runtime_error("subscribing gave " + std::to_string(code));
     }
     ~Stream() { netvar_unsubscribe(handle_); }
@@ -84,32 +95,100 @@ void measureWaveforms(Table& table) {
     table.figure("for each of them", run.allocationsPerElement, "allocations", 1);
 }
 
-/// The variables of a tick are polled in order, so the first and the last can time it.
+/// The calls of the stack and of the host that a tick makes for an idle write variable: it asks whether the stack has
+/// room, and finds the FIFO empty.
+class IdlePoll {
+public:
+    IdlePoll(Stream& stream, const std::wstring& name) : item_(engine::newestItem(streamPath(name))), stream_(stream) {}
+
+    void operator()() {
+        orlix::BufferStatistics statistics;
+        item_->getBufferStatistics(orlix::BufferSide::Write, statistics);
+        keep(statistics);
+        double data;
+        std::uint32_t size = sizeof data;
+        std::uint32_t isEmpty = 0;
+        void* unused = nullptr;
+        QdFifoContext context{0, [] { return std::int32_t{0}; }, 0, 0};
+        keep(host::Fifo::read(stream_.fifo.reference(), &data, &size, 0, &isEmpty, &unused, &context));
+    }
+
+private:
+    orlix::IOrlixItem* item_;
+    Stream& stream_;
+};
+
+/// The variables of a tick are polled in order, so the first and the last can time it. Every other tick, the first
+/// makes the calls of the stack and the host in the tick's stead, and so meets the machine as a tick does: after the
+/// poller's sleep, with the caches as the rest of the machine left them.
 struct TickClock {
     static std::int32_t start(std::uint64_t, void*, std::uint32_t*, std::uint32_t, std::uint32_t*, void**,
                               QdFifoContext*) {
+        timed = false;
+        if (const std::lock_guard guard(lock); !measuring || turns.measured.size() == rounds) return 1;
+        referenceTurn = !referenceTurn;
+        if (referenceTurn) {
+            reference = nanosecondsOf(1, [] {
+                for (IdlePoll& poll : idle) poll();
+            });
+            return 1;
+        }
+        timed = true;
         started = Clock::now();
         return 1;
     }
 
     static std::int32_t stop(std::uint64_t, void*, std::uint32_t*, std::uint32_t, std::uint32_t*, void**,
                              QdFifoContext*) {
-        const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
-        shortest = std::min(shortest.load(), elapsed.count());
+        const std::chrono::duration<double, std::nano> elapsed = Clock::now() - started;
+        if (!timed) return 1;
+        const std::lock_guard guard(lock);
+        if (turns.measured.size() == rounds) return 1;
+        turns.measured.push_back(elapsed.count());
+        turns.reference.push_back(reference);
         return 1;
     }
 
+    /// Starts with the next tick, and returns once the rounds are in. Then the variables may go.
+    static Turns collect() {
+        measuring = true;
+        for (const auto deadline = Clock::now() + std::chrono::seconds(30);;) {
+            {
+                const std::lock_guard guard(lock);
+                if (turns.measured.size() == rounds) return turns;
+            }
+            if (Clock::now() > deadline) throw std::runtime_error("the poller does not tick");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    static constexpr std::size_t rounds = 50;
+    static inline std::vector<IdlePoll> idle;
+    static inline std::atomic<bool> measuring;
+    static inline std::mutex lock;
+    // Closing a variable polls it once more, on the closing thread.
+    static inline std::atomic<bool> timed;
+    // These belong to the poller's thread.
+    static inline bool referenceTurn = false;
+    static inline double reference;
     static inline Clock::time_point started;
-    static inline std::atomic<double> shortest = std::numeric_limits<double>::infinity();
+    static inline Turns turns;
 };
 
 void measureIdleTick(Table& table) {
     std::deque<Stream> streams;
     streams.emplace_back(L"first", false, 1, 0, TickClock::start);
-    for (int index = 0; index < 1000; ++index) streams.emplace_back(L"idle" + std::to_wstring(index), false, 1);
+    for (int index = 0; index < 1000; ++index) {
+        const std::wstring name = L"idle" + std::to_wstring(index);
+        TickClock::idle.emplace_back(streams.emplace_back(name, false, 1), name);
+    }
     streams.emplace_back(L"last", false, 1, 0, TickClock::stop);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    table.figure("a tick over 1,000 idle write variables", TickClock::shortest, "ms", 1);
+    const Turns turns = TickClock::collect();
+    streams.clear();
+    TickClock::idle.clear();
+    table.figure("a tick over 1,000 idle write variables", turns.measuredNanoseconds() / 1e6, "ms");
+    table.figure("the stack and host calls that it makes", turns.referenceNanoseconds() / 1e6, "ms");
+    table.figure("the library's share, against its stack and host calls", turns.ratio() - 1, "x", idleTickTarget);
 }
 
 const Group streaming("FIFO streaming", [](Table& table) {

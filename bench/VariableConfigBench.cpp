@@ -109,14 +109,10 @@ Cost costOfConverting(int count) {
     return {nanosecondsPer(1, write), exceptionsThrownBy(write)};
 }
 
-double nanosecondsToCreate(int count, int rounds) {
-    double best = std::numeric_limits<double>::infinity();
-    for (int round = 0; round < rounds; ++round) {
-        const Batch batch(count);
-        const auto write = [&] { batch.write(); };
-        best = std::min(best, nanosecondsPer(1, write, 1));
-    }
-    return best;
+double nanosecondsToCreate(int count) {
+    const Batch batch(count);
+    return nanosecondsPer(
+        1, [&] { batch.write(); }, 1);
 }
 
 const Group group("Variable configuration", [](Table& table) {
@@ -124,14 +120,15 @@ const Group group("Variable configuration", [](Table& table) {
 
     const Cost none = costOfConverting(0);
     const Cost some = costOfConverting(fewVariables);
-    table.time("convert a variable with 20 fields", (some.nanoseconds - none.nanoseconds) / fewVariables, 4'000);
+    table.time("convert a variable with 20 fields", (some.nanoseconds - none.nanoseconds) / fewVariables);
     table.figure("exceptions thrown for missing fields", some.exceptions - none.exceptions, "", 0);
 
-    const double few = nanosecondsToCreate(fewVariables, 3);
-    const double many = nanosecondsToCreate(manyVariables, 2);
-    table.time("write one variable of 1,000", few / fewVariables);
-    table.time("write one variable of 10,000", many / manyVariables);
-    table.figure("write 10,000 variables / 1,000", many / few, "x", 15);
+    // Each batch writes to a store of its own.
+    const Turns creating = sizesInTurns(
+        5, 10, [] { return nanosecondsToCreate(manyVariables); }, [] { return nanosecondsToCreate(fewVariables); });
+    table.time("write one variable of 1,000", creating.referenceNanoseconds() / fewVariables);
+    table.time("write one variable of 10,000", creating.measuredNanoseconds() / manyVariables);
+    table.figure("write 10,000 variables / 1,000", creating.ratio(), "x", 13);
 });
 
 } // namespace
