@@ -19,7 +19,8 @@ using Tag = VarData::Tag;
 
 /// How many values that carry no data (void, an empty array, a cluster of such) a read may make beyond one for each
 /// byte that its other values carry. An array of them costs the sender four bytes, whatever its count. The bound
-/// looks only at what the value itself holds, so the flattened form written for any value read here reads back.
+/// looks only at what the value itself holds, so the flattened form written for any value read here reads back, and at
+/// all that it holds, wherever the values without data stand: until the value is read, all the data given bounds them.
 constexpr std::size_t unbackedValueAllowance = 4096;
 
 [[noreturn]] void cutShort() {
@@ -101,10 +102,15 @@ public:
         const std::size_t carriedBefore = carried();
 
         Named result{readValue(type, words, context, depth), {}};
-        if (carried() == carriedBefore && ++unbackedValues_ > unbackedValueAllowance + carried()) raise(SyntaxError());
+        if (carried() == carriedBefore && ++unbackedValues_ > unbackedValueAllowance + dataSize_) raise(SyntaxError());
         if (typeWord & nameFlag) result.name = readName(words);
         record.leave(words);
         return result;
+    }
+
+    /// Once the outermost record is read.
+    void requireBacking() const {
+        if (unbackedValues_ > unbackedValueAllowance + carried()) raise(SyntaxError());
     }
 
 private:
@@ -237,6 +243,7 @@ VarData QDVariantToVarData(std::span<const std::uint16_t> descriptor, ByteView d
                 std::endian::native);
     Reader reader(data, wideText);
     Named result = reader.walkRecord(words, context, 0);
+    reader.requireBacking();
     if (name && result.name) name->assign(*result.name);
     return std::move(result.value);
 }

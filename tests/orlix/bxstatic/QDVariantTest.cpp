@@ -23,6 +23,12 @@ Words arrayOf(const Words& element) {
     return record;
 }
 
+std::string repeated(const std::string& piece, int count) {
+    std::string result;
+    while (count-- > 0) result += piece;
+    return result;
+}
+
 const Words text{8, 0x0030, 0xFFFF, 0xFFFF};
 const Words variant{4, 0x0053};
 
@@ -207,11 +213,7 @@ TEST_F(QDVariant, BoundsValuesWithoutDataByWhatTheValueCarriesAndSoReadsItsOwnWr
     const Words exact{24, 0x0040, 1, 0xFFFF, 0xFFFF, 14, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0000};
     const Words padded{26, 0x0040, 1, 0xFFFF, 0xFFFF, 14, 0x0040, 1, 0xFFFF, 0xFFFF, 4, 0x0000, 0xEEEE};
     const Words emptyArrays = arrayOf(arrayOf(arrayOf({4, 0x000A})));
-    const std::string manyEmptyArrays = [] {
-        std::string counts;
-        for (int i = 0; i < 4104; ++i) counts += "00000000";
-        return counts;
-    }();
+    const std::string manyEmptyArrays = repeated("00000000", 4104);
     const struct {
         Words descriptor;
         std::string data;
@@ -241,12 +243,44 @@ TEST_F(QDVariant, BoundsValuesWithoutDataByWhatTheValueCarriesAndSoReadsItsOwnWr
     }
 }
 
-TEST_F(QDVariant, RefusesMoreThan256LevelsOfNesting) {
-    const auto repeated = [](const std::string& piece, int count) {
-        std::string result;
-        while (count-- > 0) result += piece;
-        return result;
+TEST_F(QDVariant, BoundsValuesWithoutDataByAllThatTheValueCarriesInWhateverOrderItCarriesIt) {
+    // Rows of voids: the 122 counts carry 488 bytes, which with 4096 allow 4584 voids, wherever the long row stands.
+    // Empty rows, which carry nothing, may likewise come before the row whose bytes allow them: 96 bytes and two
+    // counts allow 4200.
+    const Words voidRows = arrayOf(arrayOf({4, 0x0000}));
+    const Words byteRows = arrayOf(arrayOf({4, 0x0005}));
+    const std::string shortRows = repeated("00000001", 120);
+    const std::string emptyRows = repeated("00000000", 4200);
+    const std::string fullRow = "00000060" + repeated("EE", 96);
+    const struct {
+        const Words& descriptor;
+        std::string data;
+        std::uint32_t rows; // 0 where it is refused
+    } cases[] = {
+        {voidRows, "00000079 00001170" + shortRows, 121},
+        {voidRows, "00000079" + shortRows + "00001170", 121},
+        {voidRows, "00000079 00001171" + shortRows, 0},
+        {voidRows, "00000079" + shortRows + "00001171", 0},
+        {byteRows, "00001069" + emptyRows + fullRow, 4201},
+        {byteRows, "00001069" + fullRow + emptyRows, 4201},
+        {byteRows, "00001069" + emptyRows + "0000005F" + repeated("EE", 95), 0},
     };
+    for (const auto& [descriptor, data, rows] : cases) {
+        SCOPED_TRACE(data.substr(0, 30));
+        if (rows == 0) {
+            EXPECT_THROW(read(descriptor, data), SyntaxError);
+            continue;
+        }
+        const VarData value = read(descriptor, data);
+        EXPECT_EQ(value.size(), rows);
+        // Rows of which some are empty have no written form.
+        if (descriptor != voidRows) continue;
+        const auto [words, bytes] = flattened(value);
+        EXPECT_EQ(bodyOf(QDVariantToVarData(words, bytes)), bodyOf(value));
+    }
+}
+
+TEST_F(QDVariant, RefusesMoreThan256LevelsOfNesting) {
     Words arrays{4, 0x0000};
     for (int level = 0; level < 256; ++level) arrays = arrayOf(arrays);
     EXPECT_EQ(read(arrays, repeated("00000001", 256)).size(), 1u);
