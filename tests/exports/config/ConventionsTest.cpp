@@ -47,6 +47,7 @@ TEST_F(ConfigConventions, OnlyStatus1StopsACallAndSuccessLeavesTheCluster) {
 }
 
 TEST_F(ConfigConventions, ANullOutputIsRefused) {
+    // A category call looks its class up before its output, in the cache that the first such call fills.
     if (ranInAFreshProcess()) return;
     EXPECT_EQ(withCluster(NewProject, "Plant", 1, "", "", ""), Outcome());
     EXPECT_EQ(withCluster(BrowseNode, R"(\\.\P)", nullptr).code, invalidArgument);

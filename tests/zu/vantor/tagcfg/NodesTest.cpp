@@ -258,7 +258,8 @@ TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
     });
 }
 
-/// The security client's database, which stays loaded between tests: available while this lives, and after.
+/// The security client's database, which stays loaded from one test to the next: available when this is made, and
+/// again when it goes.
 struct SecurityDatabase : standins::bxsec::Control {
     SecurityDatabase() { (*this)->isUnavailable = false; }
     ~SecurityDatabase() { (*this)->isUnavailable = false; }
