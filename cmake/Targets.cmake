@@ -54,7 +54,10 @@ function(zu_add_standin name)
 endfunction()
 
 # zu_add_tests(<name> SOURCES <file>... [LINKS <library>...])
-# The test program <name>_tests. CTest runs each test in a process of its own, as <name>.<Suite>.<Test>.
+# The test program <name>_tests. CTest runs each test in a process of its own, as <name>.<Suite>.<Test>, and then the
+# whole program in one process as <name>.AllInOneProcess: shuffled, twice over, so that a test which leans on what an
+# earlier one left in the process fails there. The program prints the seed of each round, which
+# --gtest_random_seed=<seed> replays. Only its exit code counts, so disabled tests and death tests do not fail it.
 function(zu_add_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
     add_executable(${name}_tests ${arg_SOURCES})
@@ -62,4 +65,7 @@ function(zu_add_tests name)
     add_dependencies(${name}_tests standins)
     gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    add_test(NAME ${name}.AllInOneProcess COMMAND ${name}_tests --gtest_shuffle --gtest_repeat=2)
+    # The longest runs start first, beside the single tests.
+    set_tests_properties(${name}.AllInOneProcess PROPERTIES TIMEOUT 1800 COST 1000)
 endfunction()

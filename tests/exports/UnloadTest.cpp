@@ -2,6 +2,7 @@
 #include "standins/host/Host.h"
 #include "tests/support/Expect.h"
 #include "tests/support/FindExport.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/InstalledStandIns.h"
 #include "tests/support/ProcessResources.h"
 #include "tests/support/RedirectedImports.h"
@@ -256,6 +257,7 @@ private:
 };
 
 TEST(Load, StartsNoThreadAndReadsNoRegistryKey) {
+    if (ranInAFreshProcess()) return;
     const int threads = threadCount();
     const LoadWatch watch;
     const HMODULE library = LoadLibraryW(libraryName);

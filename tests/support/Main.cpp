@@ -1,3 +1,5 @@
+#include "tests/support/FreshProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,5 +18,6 @@ class HeapCheck : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new HeapCheck);
+    zu::test::countTests();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "standins/install/Install.h"
 #include "standins/monads/Monads.h"
 #include "tests/exports/config/PopulatedConfigTest.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Signal.h"
 
 #include <thread>
@@ -13,7 +14,7 @@ using host::Texts;
 
 const Texts simulatorCategories{"I/O Servers", "Simulation"};
 
-/// The DLL reads the libraries once, so each of these tests needs a process of its own, as CTest gives it.
+/// The DLL reads the libraries once in a process, so each of these tests runs in a process of its own.
 class ClassCategories : public ConfigExportTest {
 protected:
     ClassCategories() { installed.registry().set(LR"(Software\Kestrova\Vantor)", L"CurrentPath", folder.path()); }
@@ -40,6 +41,7 @@ protected:
 };
 
 TEST_F(ClassCategories, ComeFromTheLibrariesThatTheFirstCallFinds) {
+    if (ranInAFreshProcess()) return;
     folder.write("Broken.mnd", "no module");
     install({"Simulator.mnd"});
     EXPECT_EQ(categoriesOf("SIMULATOR"), simulatorCategories);
@@ -52,12 +54,14 @@ TEST_F(ClassCategories, ComeFromTheLibrariesThatTheFirstCallFinds) {
 }
 
 TEST_F(ClassCategories, TheLaterLibraryWins) {
+    if (ranInAFreshProcess()) return;
     install({"Simulator.mnd", "Tag.mnd"});
     std::wcscpy(tag->alias, L"SIMULATOR");
     EXPECT_EQ(categoriesOf("Simulator"), Texts{"Variables"});
 }
 
 TEST_F(ClassCategories, AListedClassThatIsNotServedIsLeftOut) {
+    if (ranInAFreshProcess()) return;
     install({"Simulator.mnd", "Tag.mnd"});
     simulator->hasNoClass = true;
     categoriesOf("Simulator", 0x8ABC700A);
@@ -65,6 +69,7 @@ TEST_F(ClassCategories, AListedClassThatIsNotServedIsLeftOut) {
 }
 
 TEST_F(ClassCategories, OnlyAFailureOfTheFoundationsFamilyIsPassedOver) {
+    if (ranInAFreshProcess()) return;
     install({"Simulator.mnd", "Tag.mnd"});
     simulator->failingCall = monads::Call::ClassInfo;
     const std::pair<monads::Failure, std::uint32_t> cases[] = {
@@ -81,6 +86,7 @@ TEST_F(ClassCategories, OnlyAFailureOfTheFoundationsFamilyIsPassedOver) {
 }
 
 TEST_F(ClassCategories, FirstCallersAtOnceShareOneReading) {
+    if (ranInAFreshProcess()) return;
     install({"Simulator.mnd"});
     constexpr int callers = 8;
     const Signal start(Signal::Kind::Lasting);

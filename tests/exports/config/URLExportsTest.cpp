@@ -1,4 +1,5 @@
 #include "tests/exports/config/ConfigExportTest.h"
+#include "tests/support/FreshProcess.h"
 
 namespace zu::test {
 namespace {
@@ -48,6 +49,7 @@ TEST_F(URLExports, OnlyAPublishedVariablesURLBecomesAPath) {
 }
 
 TEST_F(URLExports, OnlyAPathOnAMachineBecomesAURL) {
+    if (ranInAFreshProcess()) return;
     const Conversion cases[] = {
         {R"(\\far\P\a b#)", true, "zu.var.qmb://far/P/a b%23"},
         {R"(\\.\P\v)", true, "zu.var.qmb://localhost/P/v"},
@@ -60,6 +62,7 @@ TEST_F(URLExports, OnlyAPathOnAMachineBecomesAURL) {
 }
 
 TEST_F(URLExports, AMonadsPathIsMadeAbsoluteAndSplit) {
+    if (ranInAFreshProcess()) return;
     network.hosts["plc.plant.example"] = {"192.0.2.7"};
     network.hosts[R"(odd\name)"] = {"192.0.2.8"};
     network.hosts[".lan"] = {"192.0.2.6"};

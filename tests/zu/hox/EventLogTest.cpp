@@ -1,6 +1,7 @@
 #include "zu/hox/EventLog.h"
 
 #include "tests/support/Expect.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/ReplacedImport.h"
 #include "tests/support/TemporaryFolder.h"
@@ -167,6 +168,7 @@ TEST_F(ReleaseAsserts, ShowABoxOnAnotherThread) {
 }
 
 TEST_F(ReleaseAsserts, ShareOneLogWhoseSizeTheFirstFixes) {
+    if (ranInAFreshProcess()) return;
     configure(L"ShowReleaseAsserts", 2);
     configure(L"ReleaseAssertLogFileSize", 30);
     ReleaseAssert("false", "first");

@@ -2,6 +2,7 @@
 
 #include "tests/support/Expect.h"
 #include "tests/support/FakeNetwork.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/TaskAllocations.h"
 #include "zu/hox/osdep/LocalHost.h"
 
@@ -190,6 +191,7 @@ TEST(OrlixURL, MakesRelativeFromTheFirstDifference) {
 }
 
 TEST(OrlixURL, MachinesWithOneAddressAreOneMachine) {
+    if (ranInAFreshProcess()) return;
     FakeNetwork network;
     network.hosts = {{"one", {"192.0.2.1"}}, {"alias", {"192.0.2.1"}}, {"two", {"192.0.2.2"}}};
     const char* const cases[][3] = {

@@ -2,6 +2,7 @@
 
 #include "tests/support/Expect.h"
 #include "tests/support/FakeNetwork.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/TemporaryFolder.h"
 #include "zu/hox/osdep/HostInfo.h"
@@ -21,6 +22,7 @@ constexpr const wchar_t* tcpipKey = LR"(SYSTEM\CurrentControlSet\Services\Tcpip\
 const std::vector<std::uint8_t> hardware = {0x00, 0x1A, 0x2B, 0xFF, 0x04, 0xE5};
 
 TEST(LocalHost, KnowsThisMachineOnTheRealNetwork) {
+    if (ranInAFreshProcess()) return;
     wchar_t computer[MAX_COMPUTERNAME_LENGTH + 1];
     DWORD size = std::size(computer);
     ASSERT_TRUE(GetComputerNameW(computer, &size));
@@ -129,6 +131,7 @@ TEST_F(HostInfoCache, AsksNothingWithoutTheNetwork) {
 }
 
 TEST_F(NameResolution, PrefersIPv4AndMapsThisMachineToLoopback) {
+    if (ranInAFreshProcess()) return;
     network.hosts["odd"] = {"no address", "2001:db8::7"};
     const struct {
         const wchar_t* name;

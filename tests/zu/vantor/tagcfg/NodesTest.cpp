@@ -258,8 +258,15 @@ TEST_F(Nodes, BadArgumentsAreRefusedBeforeTheLock) {
     });
 }
 
+/// The security client's database, which stays loaded from one test to the next: available when this is made, and
+/// again when it goes.
+struct SecurityDatabase : standins::bxsec::Control {
+    SecurityDatabase() { (*this)->isUnavailable = false; }
+    ~SecurityDatabase() { (*this)->isUnavailable = false; }
+};
+
 TEST_F(Nodes, APrincipalsRightsReplaceThoseItHad) {
-    const standins::bxsec::Control database;
+    const SecurityDatabase database;
     config->newSecurity(local("P\\S"), L"Operator", false, true, true, false);
     config->newSecurity(local("P\\S"), L"Operators", true, false, true, false);
     config->newSecurity(local("P\\S"), L"Operator", false, true, false, true);

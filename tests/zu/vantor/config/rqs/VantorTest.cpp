@@ -2,6 +2,7 @@
 
 #include "security/Credentials.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/TaskAllocations.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/zu/vantor/config/rqs/StoreTest.h"
@@ -267,6 +268,7 @@ TEST_F(StoreObjects, AllGoWithTheRoot) {
 }
 
 TEST_F(StoreObjects, EmptyTheirHandleEvenIfTheStoreRefusesTheRemovalAndReportIt) {
+    if (ranInAFreshProcess()) return;
     const TemporaryFolder logFolder;
     installed.registry().set(LR"(Software\Kestrova\Common\HOX Shared)", L"ShowReleaseAsserts", 2);
     installed.registry().set(LR"(Software\Kestrova\Common\Installer)", L"ZUPUBAPPDATADIR", logFolder.path());
