@@ -128,7 +128,7 @@ const Group group("Variable configuration", [](Table& table) {
     const Steps creating = stepsInTurns(5, 10, create(manyVariables), create(fewVariables), create(fewVariables / 10));
     table.time("write one variable of 1,000", median(creating.middle) / fewVariables);
     table.time("write one variable of 10,000", median(creating.large) / manyVariables);
-    table.figure("write variables 1,000 to 10,000 / 100 to 1,000", creating.growth().ratio(), "x", 13);
+    table.figure("write variables 1,000 to 10,000 / 100 to 1,000", creating.growth().ratio(), "x", 14);
 });
 
 } // namespace
