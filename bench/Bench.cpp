@@ -74,6 +74,15 @@ double Turns::ratio() const {
     return median(ratios);
 }
 
+Turns Steps::growth() const {
+    Turns turns;
+    for (std::size_t round = 0; round < large.size(); ++round) {
+        turns.measured.push_back(large[round] - middle[round]);
+        turns.reference.push_back(middle[round] - small[round]);
+    }
+    return turns;
+}
+
 Group::Group(std::string_view title, void (*run)(Table&)) {
     groups().emplace(title, run);
 }

@@ -87,19 +87,39 @@ Turns inTurns(int rounds, std::int64_t calls, auto&& measured, std::int64_t refe
     return turns;
 }
 
-/// Work that needs a fresh setting each time, at two sizes: `timeLarge()` and `timeSmall()` each set up one piece and
-/// return its time. A round times one large piece amid `smallPerLarge` small ones, half before it and half after, so
-/// that both sizes do the same amount of work in a round and meet the machine alike. The reference is a small piece.
-Turns sizesInTurns(int rounds, int smallPerLarge, auto&& timeLarge, auto&& timeSmall) {
-    Turns turns;
+/// The times of one kind of work at three sizes, taken in the same rounds: one time per round of each size.
+struct Steps {
+    std::vector<double> small;
+    std::vector<double> middle;
+    std::vector<double> large;
+
+    /// What the large size costs beyond the middle one, against what the middle size costs beyond the small one. A cost
+    /// that each piece carries whatever its size falls out of both, however much the load on the machine makes of it.
+    Turns growth() const;
+};
+
+/// Work that needs a fresh setting each time and carries a fixed cost besides, at three sizes: `timeLarge()`,
+/// `timeMiddle()` and `timeSmall()` each set up one piece and return its time. A round times one large piece amid
+/// `perLarge` middle and as many small ones, taken by turns, half before it and half after, so that the sizes meet the
+/// machine alike.
+Steps stepsInTurns(int rounds, int perLarge, auto&& timeLarge, auto&& timeMiddle, auto&& timeSmall) {
+    Steps steps;
     for (int round = 0; round < rounds; ++round) {
+        double middle = 0;
         double small = 0;
-        for (int piece = 0; piece < smallPerLarge / 2; ++piece) small += timeSmall();
-        turns.measured.push_back(timeLarge());
-        for (int piece = smallPerLarge / 2; piece < smallPerLarge; ++piece) small += timeSmall();
-        turns.reference.push_back(small / smallPerLarge);
+        const auto pieces = [&](int from, int to) {
+            for (int piece = from; piece < to; ++piece) {
+                middle += timeMiddle();
+                small += timeSmall();
+            }
+        };
+        pieces(0, perLarge / 2);
+        steps.large.push_back(timeLarge());
+        pieces(perLarge / 2, perLarge);
+        steps.middle.push_back(middle / perLarge);
+        steps.small.push_back(small / perLarge);
     }
-    return turns;
+    return steps;
 }
 
 } // namespace zu::bench

@@ -41,11 +41,12 @@ private:
 };
 
 void run(Table& table) {
-    // Each batch merges into a store of its own.
-    const Turns merging = sizesInTurns(
-        5, 10, [] { return Batch(10'000).nanosecondsToMerge(); }, [] { return Batch(1'000).nanosecondsToMerge(); });
-    table.time("per monad of 10,000, the store included", merging.measuredNanoseconds() / 10'000);
-    table.figure("10,000 monads against 1,000", merging.ratio(), "x", 13);
+    // Each batch merges into a store of its own. A merge that stays linear in its batch scores 10: the 9,000 monads
+    // beyond 1,000 against the 900 beyond 100.
+    const auto merge = [](std::uint32_t size) { return [size] { return Batch(size).nanosecondsToMerge(); }; };
+    const Steps merging = stepsInTurns(7, 10, merge(10'000), merge(1'000), merge(100));
+    table.time("per monad of 10,000, the store included", median(merging.large) / 10'000);
+    table.figure("monads 1,000 to 10,000 against 100 to 1,000", merging.growth().ratio(), "x", 17);
 
     const standins::monads::Control tag(standins::monads::tagClass);
     const standins::monads::Control ioServer(standins::monads::ioServerClass);

@@ -124,11 +124,11 @@ const Group group("Variable configuration", [](Table& table) {
     table.figure("exceptions thrown for missing fields", some.exceptions - none.exceptions, "", 0);
 
     // Each batch writes to a store of its own.
-    const Turns creating = sizesInTurns(
-        5, 10, [] { return nanosecondsToCreate(manyVariables); }, [] { return nanosecondsToCreate(fewVariables); });
-    table.time("write one variable of 1,000", creating.referenceNanoseconds() / fewVariables);
-    table.time("write one variable of 10,000", creating.measuredNanoseconds() / manyVariables);
-    table.figure("write 10,000 variables / 1,000", creating.ratio(), "x", 13);
+    const auto create = [](int count) { return [count] { return nanosecondsToCreate(count); }; };
+    const Steps creating = stepsInTurns(5, 10, create(manyVariables), create(fewVariables), create(fewVariables / 10));
+    table.time("write one variable of 1,000", median(creating.middle) / fewVariables);
+    table.time("write one variable of 10,000", median(creating.large) / manyVariables);
+    table.figure("write variables 1,000 to 10,000 / 100 to 1,000", creating.growth().ratio(), "x", 14);
 });
 
 } // namespace
