@@ -212,7 +212,7 @@ void measureMemory(Table& table) {
     connectAndDisconnect();
     if (allocations.count() == 0) throw std::runtime_error("the library's allocations are not being seen");
     const std::int64_t afterFirst = allocations.balance();
-    table.time("connect and disconnect", nanosecondsPer(manyConnections, connectAndDisconnect, 1));
+    table.time("connect and disconnect", nanosecondsOf(manyConnections, connectAndDisconnect));
     table.figure("left by 100,000 of those", allocations.balance() - afterFirst, "allocations", 0);
 }
 

@@ -27,8 +27,7 @@ public:
     double nanosecondsToMerge() {
         control().resetCounts();
         const hox::OrlixURL process(LR"(\\.\Plant)");
-        return nanosecondsPer(
-            1, [&] { config_->mergeMonads(classNames_, names_, process, attributeSets_, acls_); }, 1);
+        return nanosecondsOf(1, [&] { config_->mergeMonads(classNames_, names_, process, attributeSets_, acls_); });
     }
 
 private:

@@ -111,8 +111,7 @@ Cost costOfConverting(int count) {
 
 double nanosecondsToCreate(int count) {
     const Batch batch(count);
-    return nanosecondsPer(
-        1, [&] { batch.write(); }, 1);
+    return nanosecondsOf(1, [&] { batch.write(); });
 }
 
 const Group group("Variable configuration", [](Table& table) {
