@@ -20,8 +20,10 @@ hox::String percentEscape(std::wstring_view text, std::wstring_view set = reserv
 
 /// Whether the ANSI code page gives `text` back as it is. A character that it lacks comes back as another, often "?".
 bool survivesNarrowing(std::wstring_view text);
-/// Escaped text in the ANSI code page. A character that the code page lacks is written as the escapes of its UTF-8,
-/// which read back as that character; any other text comes out as a plain narrowing gives it.
+/// Escaped text in the ANSI code page. A character that the code page lacks is written as escapes, one UTF-8 sequence
+/// for each of its UTF-16 units, which `percentUnescape` reads back as that character. So a character beyond the Basic
+/// Multilingual Plane is written as two sequences of three bytes, one for each half of its surrogate pair, and not as
+/// the four bytes of its own UTF-8. Any other text comes out as a plain narrowing gives it.
 hox::String narrowForm(std::wstring_view escaped);
 
 /// Reads escapes as UTF-8, one UTF-16 unit to a sequence. A malformed one gives '_'.
