@@ -201,6 +201,11 @@ TEST_F(Variables, WritingBackWhatWasReadStoresTheSameSet) {
         {{{"Network:UseBuffering", "True"}}, text},
         {{{"Network:UseBuffering", "False"}, {"Network:BuffSize", "1"}}, number},
         {{{"Network:UseBuffering", "True"}, {"Network:BuffSize", "1"}, {"Network:ElemSize", "1"}}, text},
+        {{{"Network:ElemSize", "5"}}, number},
+        {{{"Network:PointsPerWaveform", "3"}}, text},
+        {{{"Network:UseBuffering", "False"}, {"Network:ElemSize", "5"}}, number},
+        {{{"Network:UseBuffering", "True"}, {"Network:ElemSize", "5"}}, number},
+        {{{"Network:PointsPerWaveform", "3"}, {"Network:ElemSize", "2"}}, text},
     };
     for (const auto& [fields, dataType] : cases) {
         Pairs pairs{{"Name", "v"}};

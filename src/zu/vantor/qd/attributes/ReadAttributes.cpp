@@ -151,20 +151,24 @@ private:
         list(title);
     }
 
-    /// Older writers kept only the limits that they had computed from the sizes, and always under their ids. So does
-    /// the writer for buffering without sizes, which it computes as if each were 1: where buffering is on, a size of 1
-    /// is left out, so that writing the page back stores no size that was not stored.
+    /// Older writers kept only the limits that they had computed from the sizes, so the sizes are worked out from
+    /// those. This writer stores each size that is given beside the limits: in a set that holds another size but not
+    /// the buffer's, none was given for it, and none is worked out. Without sizes, it stores the limits of sizes of 1
+    /// and the switch on: there a worked-out 1 is what leaving the field out gives, so it is left out. A set without
+    /// the switch is an older writer's, and shows every size that its limits give.
     bool bufferSizesFromLimits() {
         using namespace pages::network;
         const StoredAttributes limits = set_.inLayout(attributesVersion::current);
         const bool hasValues = limits.has(Id::BufferValueLimit);
         const bool hasBytes = limits.has(Id::BufferSizeLimit);
+        if (set_.has(elementSize.id) || set_.has(pointsPerWaveform.id)) return hasValues || hasBytes;
+
         const auto values = static_cast<std::uint32_t>(limits.get(Id::BufferValueLimit).toInt64());
         const auto bytes = static_cast<std::uint32_t>(limits.get(Id::BufferSizeLimit).toInt64());
         const std::uint32_t valueSize = prototype_.serializedSize(VarData::Form::Compact);
-        const bool isUsed = isOn(Id::UseBuffering, hasValues || hasBytes);
+        const bool leavesOutOnes = isOn(Id::UseBuffering, false);
         const auto putSize = [&](const Field& field, const VarData& size) {
-            if (!isUsed || size.compare(1.0) != 0) put(field, size);
+            if (!leavesOutOnes || size.compare(1.0) != 0) put(field, size);
         };
 
         const bool isText = prototype_.kind() == Kind::AnsiString;

@@ -96,12 +96,23 @@ TEST(Reading, WorksBufferSizesOutFromTheLimitsOfOlderWriters) {
     EXPECT_EQ(sizes({{104.0, ""}, {114.0, 50.0}}), "UseBuffering=True;");
     EXPECT_EQ(sizes({{104.0, vectorOf({0.0})}, {113.0, 10.0}}), "UseBuffering=True;");
 
-    // Where buffering is on, a size of 1 is what leaving the field out gives, so it is left out.
+    EXPECT_EQ(sizes({{104.0, 0.0}, {114.0, 16.0}}), "BuffSize=1;UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 1.0}, {114.0, 13.0}}), "BuffSize=1;ElemSize=1;UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 5.0}, {114.0, 65.0}}), "BuffSize=5;ElemSize=1;UseBuffering=True;");
+
+    // Where buffering is switched on, a size of 1 is what leaving the field out gives, so it is left out.
     EXPECT_EQ(sizes({{104.0, 0.0}, {113.0, 1.0}, {114.0, 16.0}, {116.0, true}}), "UseBuffering=True;");
-    EXPECT_EQ(sizes({{104.0, 0.0}, {114.0, 16.0}}), "UseBuffering=True;");
-    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 1.0}, {114.0, 13.0}}), "UseBuffering=True;");
-    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 5.0}, {114.0, 65.0}}), "BuffSize=5;UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 1.0}, {114.0, 13.0}, {116.0, true}}), "UseBuffering=True;");
+    EXPECT_EQ(sizes({{104.0, ""}, {113.0, 5.0}, {114.0, 65.0}, {116.0, true}}), "BuffSize=5;UseBuffering=True;");
     EXPECT_EQ(sizes({{104.0, 0.0}, {113.0, 1.0}, {116.0, false}}), "BuffSize=1;UseBuffering=False;");
+
+    // Only this library stores the other sizes, and then the buffer's too when it was given.
+    EXPECT_EQ(sizes({{104.0, 0.0}, {51.0, 5.0}, {113.0, 1.0}, {114.0, 16.0}, {116.0, false}}),
+              "ElemSize=5;UseBuffering=False;");
+    EXPECT_EQ(sizes({{104.0, ""}, {52.0, 3.0}, {113.0, 1.0}, {114.0, 13.0}, {116.0, false}}),
+              "PointsPerWaveform=3;UseBuffering=False;");
+    EXPECT_EQ(sizes({{104.0, 0.0}, {51.0, 5.0}, {113.0, 4.0}, {114.0, 64.0}, {116.0, true}}),
+              "ElemSize=5;UseBuffering=True;");
 }
 
 TEST(Reading, MakesTheSourceAbsolute) {
