@@ -41,6 +41,10 @@ void stopSlowly() {
 
 void WINAPI onControl(DWORD control) {
     if (control != SERVICE_CONTROL_STOP) return;
+    if (behaviour == Behaviour::EndsBeforeAnswering) {
+        stop();
+        ExitProcess(EXIT_SUCCESS);
+    }
     if (behaviour != Behaviour::StopsSlowly && behaviour != Behaviour::HangsWhileStopping) return stop();
     report(SERVICE_STOP_PENDING);
     if (behaviour == Behaviour::StopsSlowly) std::thread(stopSlowly).detach();

@@ -24,6 +24,9 @@ enum class Behaviour {
     StopsSlowly,
     /// Is stop-pending for ever.
     HangsWhileStopping,
+    /// Reports that it has stopped and ends its process while the stop request is still to be answered, as a service
+    /// may whose process ends as soon as it has stopped.
+    EndsBeforeAnswering,
 };
 
 /// Installs the ZUVantorService.exe beside the running program as a stopped service, in place of any of that name.

@@ -112,11 +112,19 @@ public:
         while (service_.is(SERVICE_STOP_PENDING)) wait();
         if (service_.is(SERVICE_STOPPED)) return;
         service_.forEachDependent(SERVICE_ACTIVE, [&](const WString& name) { StopDaemon(name, kill_, timeout_); });
-        if (!service_.requestStop()) fail();
+        requestStop();
         while (!service_.is(SERVICE_STOPPED)) wait();
     }
 
 private:
+    /// A service may stop while it handles the request, and its process end before the service manager has the answer:
+    /// the request then fails although the service did as it was asked. Only one that is neither stopped nor stopping
+    /// has refused.
+    void requestStop() {
+        if (service_.requestStop()) return;
+        if (!service_.refresh() || !(service_.is(SERVICE_STOPPED) || service_.is(SERVICE_STOP_PENDING))) fail();
+    }
+
     void wait() {
         if (!service_.refreshAfterPause()) fail();
         if (!service_.is(SERVICE_STOPPED) && GetTickCount() - startedAt_ > timeout_) fail();

@@ -76,6 +76,15 @@ TEST(Daemon, WaitsForAServiceThatIsStillStopping) {
     EXPECT_TRUE(service.isStopped());
 }
 
+TEST(Daemon, StopsAServiceWhoseProcessEndsBeforeItAnswersTheRequest) {
+    const InstalledService service(ServiceBehaviour::EndsBeforeAnswering);
+    for (const bool kill : {false, true}) {
+        StartDaemon(service.name());
+        EXPECT_NO_THROW(StopDaemon(service.name(), kill, patience));
+        EXPECT_TRUE(service.isStopped());
+    }
+}
+
 TEST(Daemon, KillsAServiceThatDoesNotStopOnlyWhenAsked) {
     for (const auto behaviour : {ServiceBehaviour::RefusesToStop, ServiceBehaviour::HangsWhileStopping}) {
         const InstalledService service(behaviour);
