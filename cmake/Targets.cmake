@@ -53,19 +53,36 @@ function(zu_add_standin name)
     add_dependencies(standins ${name})
 endfunction()
 
-# zu_add_tests(<name> SOURCES <file>... [LINKS <library>...])
-# The test program <name>_tests. CTest runs each test in a process of its own, as <name>.<Suite>.<Test>, and then the
-# whole program in one process as <name>.AllInOneProcess: shuffled, twice over, so that a test which leans on what an
-# earlier one left in the process fails there. The program prints the seed of each round, which
+# zu_add_tests(<name> SOURCES <file>... [LINKS <library>...] [PARTS <count>])
+# The test program <name>_tests. CTest runs each test in a process of its own, as <name>.<Suite>.<Test>. So that a test
+# which leans on what an earlier one left in its process fails too, it also runs them many to a process, shuffled and
+# twice over: the whole program as <name>.AllInOneProcess or, with PARTS, each of that many shares of its tests as
+# <name>.InOneProcess.<k>of<count>, side by side. The share is GoogleTest's shard k of count, chosen by the variables
+# GTEST_TOTAL_SHARDS=<count> and GTEST_SHARD_INDEX=<k - 1>. Such a run prints the seed of each round, which
 # --gtest_random_seed=<seed> replays. Only its exit code counts, so disabled tests and death tests do not fail it.
 function(zu_add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PARTS" "SOURCES;LINKS")
     add_executable(${name}_tests ${arg_SOURCES})
     target_link_libraries(${name}_tests PRIVATE test_support ${arg_LINKS})
     add_dependencies(${name}_tests standins)
     gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
-    add_test(NAME ${name}.AllInOneProcess COMMAND ${name}_tests --gtest_shuffle --gtest_repeat=2)
+
+    set(command ${name}_tests --gtest_shuffle --gtest_repeat=2)
+    if(NOT arg_PARTS)
+        add_test(NAME ${name}.AllInOneProcess COMMAND ${command})
+        set(runs ${name}.AllInOneProcess)
+    else()
+        set(runs)
+        foreach(part RANGE 1 ${arg_PARTS})
+            set(run ${name}.InOneProcess.${part}of${arg_PARTS})
+            math(EXPR shard "${part} - 1")
+            add_test(NAME ${run} COMMAND ${command})
+            set_tests_properties(${run} PROPERTIES
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_PARTS};GTEST_SHARD_INDEX=${shard}")
+            list(APPEND runs ${run})
+        endforeach()
+    endif()
     # The longest runs start first, beside the single tests.
-    set_tests_properties(${name}.AllInOneProcess PROPERTIES TIMEOUT 1800 COST 1000)
+    set_tests_properties(${runs} PROPERTIES TIMEOUT 600 COST 1000)
 endfunction()

@@ -1,8 +1,10 @@
 #include "tests/support/FreshProcess.h"
 
 #include "tests/support/TemporaryFolder.h"
+#include "zu/hox/ScopedPtr.h"
 #include "zu/hox/osdep/Handle.h"
 
+#include <cwchar>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,20 @@ std::wstring thisProgram() {
     return path.c_str();
 }
 
+/// This process's environment without the variables by which GoogleTest runs a share of the tests: they would leave
+/// the one test out of a share other than the first.
+std::wstring environmentOfOneTest() {
+    const hox::Owned<wchar_t*, FreeEnvironmentStringsW> block(GetEnvironmentStringsW());
+    std::wstring environment;
+    for (const wchar_t* entry = block.get(); *entry != L'\0'; entry += std::wcslen(entry) + 1) {
+        const auto isVariable = [&](std::wstring_view name) { return _wcsnicmp(entry, name.data(), name.size()) == 0; };
+        if (isVariable(L"GTEST_TOTAL_SHARDS=") || isVariable(L"GTEST_SHARD_INDEX=")) continue;
+        environment.append(entry).push_back(L'\0');
+    }
+    environment.push_back(L'\0');
+    return environment;
+}
+
 /// Starts the program on the command line with its standard output and error in `output`, and returns its exit code.
 DWORD run(std::wstring commandLine, const std::filesystem::path& output) {
     PROCESS_INFORMATION process{};
@@ -37,8 +53,9 @@ DWORD run(std::wstring commandLine, const std::filesystem::path& output) {
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = startup.hStdError = file.get();
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                            &process)) {
+        std::wstring environment = environmentOfOneTest();
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+                            environment.data(), nullptr, &startup, &process)) {
             throw std::runtime_error("cannot start the program: error " + std::to_string(GetLastError()));
         }
     }
