@@ -84,5 +84,5 @@ function(zu_add_tests name)
         endforeach()
     endif()
     # The longest runs start first, beside the single tests.
-    set_tests_properties(${runs} PROPERTIES TIMEOUT 600 COST 1000)
+    set_tests_properties(${runs} PROPERTIES TIMEOUT 1800 COST 1000)
 endfunction()

@@ -214,7 +214,7 @@ TEST_F(Variables, WritingBackWhatWasReadStoresTheSameSet) {
         const std::string first = storedSet();
         const Variable shown = read();
         ASSERT_EQ(write(shown.pairs, shown.pages, shown.dataType), 0);
-        EXPECT_EQ(storedSet(), first) << fields.front().first << " = " << fields.front().second;
+        EXPECT_EQ(storedSet(), first) << testing::PrintToString(fields);
     }
 }
 

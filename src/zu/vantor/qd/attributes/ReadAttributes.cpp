@@ -154,8 +154,8 @@ private:
     /// Older writers kept only the limits that they had computed from the sizes, so the sizes are worked out from
     /// those. This writer stores each size that is given beside the limits: in a set that holds another size but not
     /// the buffer's, none was given for it, and none is worked out. Without sizes, it stores the limits of sizes of 1
-    /// and the switch on: there a worked-out 1 is what leaving the field out gives, so it is left out. A set without
-    /// the switch is an older writer's, and shows every size that its limits give.
+    /// and the switch on: there a worked-out 1 is what leaving the field out gives, so it is left out. Unless the
+    /// switch is stored and on, as it is not in an older writer's set, every size that the limits give is shown.
     bool bufferSizesFromLimits() {
         using namespace pages::network;
         const StoredAttributes limits = set_.inLayout(attributesVersion::current);
