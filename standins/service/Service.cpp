@@ -1,6 +1,7 @@
 // The service's program. Its one argument is the number of its `Behaviour`.
 
 #include "standins/service/ServiceInstaller.h"
+#include "standins/service/ServiceProcess.h"
 #include "zu/hox/ScopedPtr.h"
 
 #include <cstdlib>
@@ -16,6 +17,7 @@ constexpr DWORD slowStep = 500;
 Behaviour behaviour = Behaviour::Normal;
 SERVICE_STATUS_HANDLE statusHandle = nullptr;
 hox::Owned<HANDLE, CloseHandle> readyMutex;
+hox::osdep::Handle published;
 
 void report(DWORD state) {
     constexpr DWORD pendingHint = 5'000;
@@ -45,6 +47,10 @@ void WINAPI onControl(DWORD control) {
         stop();
         ExitProcess(EXIT_SUCCESS);
     }
+    if (behaviour == Behaviour::DiesWhileStopping) {
+        report(SERVICE_STOP_PENDING);
+        ExitProcess(EXIT_FAILURE);
+    }
     if (behaviour != Behaviour::StopsSlowly && behaviour != Behaviour::HangsWhileStopping) return stop();
     report(SERVICE_STOP_PENDING);
     if (behaviour == Behaviour::StopsSlowly) std::thread(stopSlowly).detach();
@@ -52,6 +58,7 @@ void WINAPI onControl(DWORD control) {
 
 void WINAPI serviceMain(DWORD, wchar_t** arguments) {
     const std::wstring name = arguments[0];
+    published = publishProcess(name);
     statusHandle = RegisterServiceCtrlHandlerW(name.c_str(), onControl);
     if (behaviour == Behaviour::FailsToStart) return stop();
     if (behaviour == Behaviour::StartsSlowly) {

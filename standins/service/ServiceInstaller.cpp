@@ -1,5 +1,6 @@
 #include "standins/service/ServiceInstaller.h"
 
+#include "standins/service/ServiceProcess.h"
 #include "zu/hox/ScopedPtr.h"
 
 #include <array>
@@ -42,8 +43,7 @@ void install(const std::wstring& name, Behaviour behaviour) {
 }
 
 void uninstall(const std::wstring& name) noexcept {
-    const hox::Owned<HANDLE, CloseHandle> process(
-        OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, statusOf(name).processId));
+    const hox::osdep::Handle process = openProcess(name, PROCESS_TERMINATE | SYNCHRONIZE);
     if (process && TerminateProcess(process.get(), 0)) WaitForSingleObject(process.get(), INFINITE);
     if (const ServiceHandle service = openService(name)) DeleteService(service.get());
 

@@ -27,16 +27,22 @@ enum class Behaviour {
     /// Reports that it has stopped and ends its process while the stop request is still to be answered, as a service
     /// may whose process ends as soon as it has stopped.
     EndsBeforeAnswering,
+    /// Reports that it is stopping and ends its process while the stop request is still to be answered, as a service
+    /// may that fails while it stops. Wine's service manager goes on reporting it as stopping, in that process.
+    DiesWhileStopping,
 };
 
 /// Installs the ZUVantorService.exe beside the running program as a stopped service, in place of any of that name.
 /// Throws `std::system_error`.
 void install(const std::wstring& name = engineName, Behaviour behaviour = Behaviour::Normal);
 
-/// Ends the service's process, however it behaves, and removes the service if there is one.
+/// Ends the service's own process, however it behaves, and removes the service if there is one. No other process is
+/// ended, whatever the service manager reports.
 void uninstall(const std::wstring& name = engineName) noexcept;
 
 /// The service manager's view: a state such as `SERVICE_RUNNING`, and the process. Both are 0 without the service.
+/// Under Wine, a service whose process has ended keeps its last state and that process's id, which may since name
+/// another process: it tells processes apart, but never says which to end.
 struct Status {
     std::uint32_t state;
     std::uint32_t processId;

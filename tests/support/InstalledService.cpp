@@ -1,5 +1,7 @@
 #include "tests/support/InstalledService.h"
 
+#include "standins/service/ServiceProcess.h"
+
 #include <windows.h>
 
 namespace zu::test {
@@ -37,6 +39,10 @@ bool InstalledService::isStopped() const {
 
 std::uint32_t InstalledService::processId() const {
     return service::statusOf(name_).processId;
+}
+
+hox::osdep::Handle InstalledService::process() const {
+    return service::openProcess(name_, SYNCHRONIZE);
 }
 
 } // namespace zu::test

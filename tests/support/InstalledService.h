@@ -33,6 +33,8 @@ public:
     bool isRunning() const;
     bool isStopped() const;
     std::uint32_t processId() const;
+    /// The service's own process while it lives, to wait on; else null.
+    hox::osdep::Handle process() const;
 
 private:
     ServiceManagerLock lock_;

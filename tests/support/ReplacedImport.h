@@ -20,6 +20,9 @@ public:
     }
     ~ReplacedImport() { entry_ = original_; }
 
+    /// What the entry held before: a replacement calls the system's function through it.
+    Function* original() const { return original_; }
+
 private:
     Function*& entry_;
     Function* original_;
