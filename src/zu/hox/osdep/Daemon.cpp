@@ -131,11 +131,7 @@ private:
     }
 
     [[noreturn]] void fail(std::source_location at = std::source_location::current()) const {
-        if (kill_) {
-            if (const Handle process{OpenProcess(PROCESS_TERMINATE, FALSE, processId_)}) {
-                TerminateProcess(process.get(), 0);
-            }
-        }
+        if (process_) TerminateProcess(process_.get(), 0);
         raise(ServiceFailure(), at);
     }
 
@@ -143,7 +139,10 @@ private:
     std::uint32_t timeout_;
     DWORD startedAt_ = GetTickCount();
     Service service_;
-    DWORD processId_ = service_.status().dwProcessId;
+    /// The service's process when the stop began, held from then on: by the time the stop gives up, that process may
+    /// have ended and its id passed to another, which the service manager may still report as the service's. Ending a
+    /// process that has already ended does nothing.
+    Handle process_{kill_ ? OpenProcess(PROCESS_TERMINATE, FALSE, service_.status().dwProcessId) : nullptr};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/support/Expect.h"
 #include "tests/support/InstalledService.h"
 #include "tests/support/ReplacedImport.h"
+#include "tests/support/TakenOverProcessId.h"
 #include "zu/hox/exception/Exception.h"
 #include "zu/hox/osdep/TerminalServer.h"
 
@@ -94,6 +95,16 @@ TEST(Daemon, KillsAServiceThatDoesNotStopOnlyWhenAsked) {
         EXPECT_THROW(StopDaemon(service.name(), true, 1), ServiceFailure);
         EXPECT_TRUE(eventually([&] { return !IsDaemonRunning(service.name()); }));
     }
+}
+
+TEST(Daemon, KillsNoProcessThatTookOverTheIdOfTheServicesOwn) {
+    const InstalledService service(ServiceBehaviour::DiesWhileStopping);
+    StartDaemon(service.name());
+    const TakenOverProcessId takeover(service.process());
+    // Wine's service manager goes on reporting the service as stopping, in the process that has ended.
+    EXPECT_THROW(StopDaemon(service.name(), true, 1), ServiceFailure);
+    EXPECT_TRUE(takeover.hasEnded());
+    EXPECT_TRUE(takeover.successorLives());
 }
 
 TEST(Daemon, TakesDependentsAlong) {
