@@ -43,7 +43,7 @@ void install(const std::wstring& name, Behaviour behaviour) {
 }
 
 void uninstall(const std::wstring& name) noexcept {
-    const hox::osdep::Handle process = openProcess(name, PROCESS_TERMINATE | SYNCHRONIZE);
+    const hox::osdep::Handle process = openServiceProcess(name, PROCESS_TERMINATE | SYNCHRONIZE);
     if (process && TerminateProcess(process.get(), 0)) WaitForSingleObject(process.get(), INFINITE);
     if (const ServiceHandle service = openService(name)) DeleteService(service.get());
 

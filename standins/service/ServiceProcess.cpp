@@ -40,7 +40,7 @@ hox::osdep::Handle publishProcess(const std::wstring& name) noexcept {
     return record;
 }
 
-hox::osdep::Handle openProcess(const std::wstring& name, std::uint32_t access) noexcept {
+hox::osdep::Handle openServiceProcess(const std::wstring& name, std::uint32_t access) noexcept {
     const hox::osdep::Handle record(OpenFileMappingW(FILE_MAP_READ, FALSE, publishedName(name).c_str()));
     const View view(record ? MapViewOfFile(record.get(), FILE_MAP_READ, 0, 0, sizeof(Published)) : nullptr);
     if (!view) return {};

@@ -17,10 +17,10 @@ namespace zu::standins::service {
 
 /// The name of the file mapping that holds what the process published. It is gone with the process, unless another
 /// process holds it open.
-std::wstring publishedName(const std::wstring& name);
+[[nodiscard]] std::wstring publishedName(const std::wstring& name);
 
 /// The process that published itself under the service's name, while it lives, opened with `access`; else null. It is
 /// never another process that has taken over its id.
-hox::osdep::Handle openProcess(const std::wstring& name, std::uint32_t access) noexcept;
+[[nodiscard]] hox::osdep::Handle openServiceProcess(const std::wstring& name, std::uint32_t access) noexcept;
 
 } // namespace zu::standins::service

@@ -1,5 +1,6 @@
 #include "tests/support/FreshProcess.h"
 
+#include "tests/support/ProcessResources.h"
 #include "tests/support/TemporaryFolder.h"
 #include "zu/hox/ScopedPtr.h"
 #include "zu/hox/osdep/Handle.h"
@@ -19,12 +20,6 @@ int testsStarted = 0;
 class TestCount : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { ++testsStarted; }
 };
-
-std::wstring thisProgram() {
-    std::wstring path(MAX_PATH, L'\0');
-    while (GetModuleFileNameW(nullptr, path.data(), path.size()) == path.size()) path.resize(2 * path.size());
-    return path.c_str();
-}
 
 /// This process's environment without the variables by which GoogleTest runs a share of the tests: they would leave
 /// the one test out of a share other than the first.

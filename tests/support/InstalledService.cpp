@@ -42,7 +42,7 @@ std::uint32_t InstalledService::processId() const {
 }
 
 hox::osdep::Handle InstalledService::process() const {
-    return service::openProcess(name_, SYNCHRONIZE);
+    return service::openServiceProcess(name_, SYNCHRONIZE);
 }
 
 } // namespace zu::test

@@ -71,4 +71,10 @@ std::int64_t heapBytes() {
     return bytes;
 }
 
+std::wstring thisProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    while (GetModuleFileNameW(nullptr, path.data(), path.size()) == path.size()) path.resize(2 * path.size());
+    return path.c_str();
+}
+
 } // namespace zu::test

@@ -1,5 +1,7 @@
 #include "tests/support/TakenOverProcessId.h"
 
+#include "tests/support/ProcessResources.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -10,19 +12,43 @@ namespace {
 
 const TakenOverProcessId* active = nullptr;
 
-/// This program again, created suspended: it never runs a line, and lives until it is ended.
-PROCESS_INFORMATION startIdleChild() {
-    std::wstring program(MAX_PATH, L'\0');
-    program.resize(GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
+[[noreturn]] void failToStart(const char* what) {
+    throw std::runtime_error(std::string("cannot start the idle child: ") + what + " failed with error " +
+                             std::to_string(GetLastError()));
+}
+
+/// A job whose processes end when its last handle is closed, as it is when this process ends.
+hox::osdep::Handle jobThatEndsItsProcesses() {
+    hox::osdep::Handle job(CreateJobObjectW(nullptr, nullptr));
+    if (!job) failToStart("CreateJobObject");
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+        failToStart("SetInformationJobObject");
+    }
+    return job;
+}
+
+/// This program again, created suspended and without standard streams: it never runs a line, and holds nothing of
+/// this process's.
+hox::osdep::Handle startIdleChild(HANDLE job) {
+    const std::wstring program = thisProgram();
     std::wstring commandLine = L'"' + program + L'"';
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION child{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                         nullptr, &startup, &child)) {
-        throw std::runtime_error("cannot start a child process: error " + std::to_string(GetLastError()));
+        failToStart("CreateProcess");
     }
-    return child;
+    const hox::osdep::Handle thread(child.hThread);
+    hox::osdep::Handle process(child.hProcess);
+    if (!AssignProcessToJobObject(job, process.get())) {
+        TerminateProcess(process.get(), 0);
+        failToStart("AssignProcessToJobObject");
+    }
+    return process;
 }
 
 bool hasEnded(HANDLE process) {
@@ -33,11 +59,11 @@ bool hasEnded(HANDLE process) {
 
 TakenOverProcessId::TakenOverProcessId(hox::osdep::Handle process)
     : process_(std::move(process)), id_(GetProcessId(process_.get())) {
+    if (active) throw std::logic_error("another process's id is taken over already");
     if (id_ == 0) throw std::runtime_error("there is no process whose id could be taken over");
-    const PROCESS_INFORMATION child = startIdleChild();
-    const hox::osdep::Handle thread(child.hThread);
-    successor_.reset(child.hProcess);
-    successorId_ = child.dwProcessId;
+    job_ = jobThatEndsItsProcesses();
+    successor_ = startIdleChild(job_.get());
+    successorId_ = GetProcessId(successor_.get());
     active = this;
     opening_.emplace(__imp_OpenProcess, open);
 }

@@ -139,9 +139,9 @@ private:
     std::uint32_t timeout_;
     DWORD startedAt_ = GetTickCount();
     Service service_;
-    /// The service's process when the stop began, held from then on: by the time the stop gives up, that process may
-    /// have ended and its id passed to another, which the service manager may still report as the service's. Ending a
-    /// process that has already ended does nothing.
+    /// The service's process as the service manager gives it when the stop begins, held from then on: by the time the
+    /// stop gives up, that process may have ended and its id passed to another, which the service manager may still
+    /// report as the service's. Ending a process that has already ended does nothing.
     Handle process_{kill_ ? OpenProcess(PROCESS_TERMINATE, FALSE, service_.status().dwProcessId) : nullptr};
 };
 

@@ -15,8 +15,9 @@ namespace zu::hox::osdep {
 void StartDaemon(const WString& name, std::span<const char* const> arguments = {}, bool startDependents = false);
 
 /// Stops a service after those that depend on it. Raises `ServiceFailure` when one of them refuses or takes longer
-/// than the time-out; with `kill`, the process that was that one's when its stop began is ended first, if it still
-/// runs. One whose request fails, but which has stopped or is stopping all the same, has not refused.
+/// than the time-out; with `kill`, the process that the service manager gave as that one's when its stop began is
+/// ended first, if it still runs. One whose request fails, but which has stopped or is stopping all the same, has not
+/// refused.
 /// A time-out of 0 means 30 seconds with `kill`. Without, it only sends the request and reports no failure.
 void StopDaemon(const WString& name, bool kill, std::uint32_t timeoutMilliseconds);
 

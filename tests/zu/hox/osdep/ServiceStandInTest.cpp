@@ -12,17 +12,13 @@ namespace {
 using hox::osdep::StartDaemon;
 using hox::osdep::StopDaemon;
 
-bool hasEnded(const hox::osdep::Handle& process) {
-    return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
-}
-
 TEST(ServiceStandIn, IsRemovedWithTheProcessOfItsOwnThatStillRuns) {
     const InstalledService service(ServiceBehaviour::RefusesToStop);
     StartDaemon(service.name());
     const hox::osdep::Handle process = service.process();
     ASSERT_TRUE(process);
     standins::service::uninstall(service.name());
-    EXPECT_TRUE(hasEnded(process));
+    EXPECT_EQ(WaitForSingleObject(process.get(), 0), WAIT_OBJECT_0);
     EXPECT_EQ(service.processId(), 0u);
 }
 
@@ -35,10 +31,13 @@ TEST(ServiceStandIn, IsRemovedWithoutEndingAProcessThatTookOverTheIdOfItsOwn) {
         const hox::osdep::Handle held(publishedHeld ? OpenFileMappingW(FILE_MAP_READ, FALSE, published.c_str())
                                                     : nullptr);
         ASSERT_EQ(held != nullptr, publishedHeld);
+        const std::uint32_t ended = service.processId();
         const TakenOverProcessId takeover(service.process());
         StopDaemon(service.name(), false, 0);
         ASSERT_TRUE(eventually([&] { return takeover.hasEnded(); }));
         EXPECT_FALSE(service.process());
+        // What makes the take-over matter: Wine's service manager still reports the process.
+        ASSERT_EQ(service.processId(), ended);
 
         standins::service::uninstall(service.name());
         EXPECT_TRUE(takeover.successorLives());
