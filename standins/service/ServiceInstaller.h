@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// The stand-in for the variable engine's service. It holds a global mutex of its service name while it runs, and can be
-// installed under any name, so it serves for the networking stack's other services too.
+// The stand-in for the variable engine's service. It holds a global mutex of its service name while it runs, publishes
+// which process is its own (ServiceProcess.h), and can be installed under any name, so it serves for the networking
+// stack's other services too.
 
 namespace zu::standins::service {
 
