@@ -2,6 +2,7 @@
 
 #include "zu/hox/ScopedPtr.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include <windows.h>
@@ -9,11 +10,13 @@
 namespace zu::standins::service {
 namespace {
 
-/// An id, and the time at which that process was created.
+/// An id, and the time at which that process was created. The service's program writes it, and the installer's reads
+/// it.
 struct Published {
     DWORD processId;
     std::uint64_t createdAt;
 };
+static_assert(sizeof(Published) == 16 && offsetof(Published, createdAt) == 8);
 
 using View = hox::Owned<void*, UnmapViewOfFile>;
 
